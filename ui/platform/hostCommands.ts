@@ -1,0 +1,81 @@
+// The one table of host command names with their argument and result types.
+// The host keeps the same table (host/src/commands/CommandTable.cpp); a command is added to both.
+
+export type WindowTheme = 'dark' | 'light';
+
+export interface FileFilter {
+  name: string;
+  extensions: string[];
+}
+
+export interface WindowOptions {
+  label: string;
+  /** Route of the interface to load, e.g. "planner/dashboard". */
+  url: string;
+  title: string;
+  width: number;
+  height: number;
+  minWidth?: number;
+  minHeight?: number;
+  resizable?: boolean;
+  transparent?: boolean;
+  theme?: WindowTheme;
+}
+
+export interface Size {
+  width: number;
+  height: number;
+}
+
+/** Optional `label` addresses another window; without it the command acts on the calling one. */
+interface WindowTarget {
+  label?: string;
+}
+
+export interface HostCommands {
+  enforce_min_width: { args: { width: number }; result: null };
+  open_file_with_default_app: { args: { path: string }; result: null };
+  set_planner_menu_active: { args: { active: boolean }; result: null };
+
+  opener_open_url: { args: { url: string }; result: null };
+  deep_link_get_current: { args: Record<string, never>; result: string[] };
+
+  dialog_open: { args: { title?: string; filters: FileFilter[] }; result: string[] | null };
+  dialog_save: {
+    args: { title?: string; defaultPath?: string; filters: FileFilter[] };
+    result: string | null;
+  };
+
+  fs_read_text_file: { args: { path: string }; result: string };
+  fs_read_binary_file: { args: { path: string }; result: string };
+  fs_write_text_file: { args: { path: string; contents: string }; result: null };
+  fs_write_binary_file: { args: { path: string; base64: string }; result: null };
+  fs_mkdir: { args: { path: string; recursive: boolean }; result: null };
+  fs_exists: { args: { path: string }; result: boolean };
+  path_app_local_data_dir: { args: Record<string, never>; result: string };
+  path_app_config_dir: { args: Record<string, never>; result: string };
+
+  window_create: { args: WindowOptions; result: null };
+  window_exists: { args: { label: string }; result: boolean };
+  window_show: { args: WindowTarget; result: null };
+  window_set_focus: { args: WindowTarget; result: null };
+  window_close: { args: WindowTarget; result: null };
+  window_destroy: { args: WindowTarget; result: null };
+  window_set_title: { args: WindowTarget & { title: string }; result: null };
+  window_set_theme: { args: WindowTarget & { theme: WindowTheme | null }; result: null };
+  window_set_min_size: { args: WindowTarget & Size; result: null };
+  window_set_size: { args: WindowTarget & Size; result: null };
+  window_inner_size: { args: WindowTarget; result: Size };
+  window_outer_size: { args: WindowTarget; result: Size };
+  window_scale_factor: { args: WindowTarget; result: number };
+  window_start_dragging: { args: Record<string, never>; result: null };
+  window_intercept_close: { args: { enabled: boolean }; result: null };
+}
+
+export type HostCommandName = keyof HostCommands;
+export type HostArgs<N extends HostCommandName> = HostCommands[N]['args'];
+export type HostResult<N extends HostCommandName> = HostCommands[N]['result'];
+
+/** Events the host raises in a page besides the menu events. */
+export const HOST_CLOSE_REQUESTED_EVENT = 'host-close-requested';
+export const HOST_DEEP_LINK_EVENT = 'host-deep-link';
