@@ -1,0 +1,151 @@
+// Start-up of the desktop host: configuration, shared state, services, the main window, the loop.
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QWebEngineProfile>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "app/AppConfig.h"
+#include "app/AppPaths.h"
+#include "app/DeepLinks.h"
+#include "app/EmbeddedAssets.h"
+#include "app/LargeStack.h"
+#include "app/SingleInstance.h"
+#include "app/StartupOptions.h"
+#include "shell/AppScheme.h"
+#include "shell/AssetStore.h"
+#include "shell/HostServices.h"
+#include "shell/HostWindow.h"
+#include "shell/WebProfile.h"
+#include "shell/WindowManager.h"
+#include "shell/WindowStateFile.h"
+
+#ifndef QUILLORY_CONTENT_URL_DEFAULT
+#define QUILLORY_CONTENT_URL_DEFAULT "http://127.0.0.1:8787"
+#endif
+
+namespace {
+
+using namespace quillory;
+
+constexpr std::size_t kStartupStackBytes = 8u * 1024u * 1024u;
+constexpr int kStartupFailureStatus = 101;
+
+struct StartupContext {
+    AppConfig config;
+    AssetStore assets;
+};
+
+// The web engine refuses to run as root with its sandbox on; only then is it switched off.
+void configureSandbox() {
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+}
+
+std::optional<StartupContext> assembleContext() {
+    std::optional<StartupContext> context;
+    try {
+        const bool ran = runOnLargeStack(kStartupStackBytes, [&context] {
+            context = StartupContext{buildAppConfig(), AssetStore::fromPack(embeddedAssetPack())};
+        });
+        if (!ran) {
+            std::fprintf(stderr, "quillory: could not start the configuration thread\n");
+            return std::nullopt;
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "quillory: failed to assemble the application context: %s\n",
+                     error.what());
+        return std::nullopt;
+    }
+    return context;
+}
+
+QString contentBaseUrl(const StartupOptions& options) {
+    if (options.contentUrl) return *options.contentUrl;
+    const QString configured = qEnvironmentVariable("QUILLORY_CONTENT_URL");
+    return configured.isEmpty() ? QStringLiteral(QUILLORY_CONTENT_URL_DEFAULT) : configured;
+}
+
+void deliverToMainWindow(HostServices& services, const QStringList& urls) {
+    QStringList files;
+    for (const QString& url : urls) {
+        const QString path = DeepLinks::localPath(url);
+        if (path.isEmpty()) continue;
+        services.files.grant(path);
+        files << url;
+    }
+    if (files.isEmpty()) return;
+    services.deepLinks.deliver(files);
+    HostWindow* main = services.windows ? services.windows->find(QStringLiteral("main")) : nullptr;
+    if (!main) return;
+    main->dispatchEvent(QStringLiteral("host-deep-link"), QJsonValue(QJsonArray::fromStringList(files)));
+    main->show();
+    main->raise();
+    main->activateWindow();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    configureSandbox();
+    registerAppScheme();
+
+    std::optional<StartupContext> context = assembleContext();
+    if (!context) return kStartupFailureStatus;
+    const AppConfig& config = context->config;
+
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(config.productName);
+    QApplication::setApplicationVersion(config.version);
+    QApplication::setDesktopFileName(config.identifier);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const StartupOptions options = StartupOptions::parse(QApplication::arguments());
+    const AppPaths paths = AppPaths::forIdentifier(config.identifier);
+    const QStringList launchUrls = DeepLinks::toFileUrls(options.files, QDir::currentPath());
+
+    SingleInstance instance(paths.dataDir);
+    if (instance.handOver(launchUrls)) return 0;
+    instance.listen();
+
+    // Shared state (the planner's menu items and the shortcuts) lives in the services and is
+    // in place before any window or command exists.
+    HostServices services(config, paths, DialogService(options.dialogScript),
+                          Opener::fromEnvironment(), launchUrls);
+    for (const QString& url : launchUrls) services.files.grant(DeepLinks::localPath(url));
+
+    std::unique_ptr<QWebEngineProfile> profile(
+        createWebProfile(context->assets, {paths.dataDir, contentBaseUrl(options)}, nullptr));
+    auto windows = std::make_unique<WindowManager>(
+        profile.get(), services,
+        paths.configDir + QLatin1Char('/') + QLatin1String(WindowStateFile::kFileName));
+    services.windows = windows.get();
+
+    QObject::connect(&instance, &SingleInstance::urlsReceived, &app,
+                     [&services](const QStringList& urls) { deliverToMainWindow(services, urls); });
+    QObject::connect(windows.get(), &WindowManager::mainWindowClosed, &app, &QApplication::quit);
+    QObject::connect(&app, &QApplication::aboutToQuit, windows.get(),
+                     [&windows] { windows->saveStates(); });
+
+    if (!windows->create(config.windows.first())) {
+        std::fprintf(stderr, "error while running host application: no main window\n");
+        return 1;
+    }
+
+    const int status = QApplication::exec();
+    services.windows = nullptr;
+    windows->destroyAll();
+    windows.reset();
+    profile.reset();
+    if (status != 0) {
+        std::fprintf(stderr, "error while running host application: event loop ended with %d\n",
+                     status);
+    }
+    return status;
+}

@@ -1,0 +1,52 @@
+// File-system access for the interface, scoped to the app's own directories and to paths the
+// user chose in a dialog or asked the app to open.
+#pragma once
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <mutex>
+#include <optional>
+#include <variant>
+
+namespace quillory {
+
+struct FileError {
+    QString message;
+};
+
+template <typename T>
+using FileResult = std::variant<T, FileError>;
+
+struct Done {};
+
+class FileAccess {
+public:
+    explicit FileAccess(const QStringList& roots);
+
+    // Lets the interface use this exact file (a dialog's choice, a file opened from outside).
+    void grant(const QString& path);
+
+    // The resolved absolute path when access is allowed; nullopt otherwise.
+    std::optional<QString> authorise(const QString& path) const;
+
+    FileResult<QByteArray> read(const QString& path) const;
+    // Replaces the file atomically: a crash mid-write never leaves a half-written file.
+    FileResult<Done> write(const QString& path, const QByteArray& bytes) const;
+    FileResult<Done> makeDirectory(const QString& path, bool recursive) const;
+    FileResult<bool> exists(const QString& path) const;
+
+    // Resolves `..`, `.` and symbolic links of the part of the path that exists.
+    static QString resolve(const QString& path);
+
+private:
+    static FileError denied(const QString& path);
+
+    QStringList roots_;
+    mutable std::mutex grantsMutex_;
+    QSet<QString> grants_;
+};
+
+}  // namespace quillory

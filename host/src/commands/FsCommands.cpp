@@ -1,0 +1,73 @@
+// File-system commands, all scoped by FileAccess; errors carry the operating system's text.
+#include <QJsonValue>
+
+#include "commands/Handlers.h"
+#include "shell/HostServices.h"
+
+namespace quillory::handlers {
+namespace {
+
+QString pathArg(const QJsonObject& args) { return args.value(QStringLiteral("path")).toString(); }
+
+template <typename T, typename ToJson>
+void replyWith(const FileResult<T>& result, const Reply& reply, ToJson toJson) {
+    if (const auto* error = std::get_if<FileError>(&result)) {
+        reply(CommandResult::failure(error->message));
+        return;
+    }
+    reply(CommandResult::success(toJson(std::get<T>(result))));
+}
+
+QJsonValue nothing(const Done&) { return QJsonValue::Null; }
+
+}  // namespace
+
+void fsReadTextFile(CommandContext& context, const QJsonObject& args, const Reply& reply) {
+    replyWith(context.services.files.read(pathArg(args)), reply,
+              [](const QByteArray& bytes) { return QJsonValue(QString::fromUtf8(bytes)); });
+}
+
+void fsReadBinaryFile(CommandContext& context, const QJsonObject& args, const Reply& reply) {
+    replyWith(context.services.files.read(pathArg(args)), reply, [](const QByteArray& bytes) {
+        return QJsonValue(QString::fromLatin1(bytes.toBase64()));
+    });
+}
+
+void fsWriteTextFile(CommandContext& context, const QJsonObject& args, const Reply& reply) {
+    const QByteArray bytes = args.value(QStringLiteral("contents")).toString().toUtf8();
+    replyWith(context.services.files.write(pathArg(args), bytes), reply, nothing);
+}
+
+void fsWriteBinaryFile(CommandContext& context, const QJsonObject& args, const Reply& reply) {
+    const auto decoded =
+        QByteArray::fromBase64Encoding(args.value(QStringLiteral("base64")).toString().toLatin1(),
+                                       QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded) {
+        reply(CommandResult::failure(
+            QStringLiteral("invalid args `base64` for command `fs_write_binary_file`: "
+                           "expected base64 text")));
+        return;
+    }
+    replyWith(context.services.files.write(pathArg(args), *decoded), reply, nothing);
+}
+
+void fsMkdir(CommandContext& context, const QJsonObject& args, const Reply& reply) {
+    replyWith(context.services.files.makeDirectory(
+                  pathArg(args), args.value(QStringLiteral("recursive")).toBool()),
+              reply, nothing);
+}
+
+void fsExists(CommandContext& context, const QJsonObject& args, const Reply& reply) {
+    replyWith(context.services.files.exists(pathArg(args)), reply,
+              [](bool exists) { return QJsonValue(exists); });
+}
+
+void pathAppLocalDataDir(CommandContext& context, const QJsonObject&, const Reply& reply) {
+    reply(CommandResult::success(context.services.paths.dataDir));
+}
+
+void pathAppConfigDir(CommandContext& context, const QJsonObject&, const Reply& reply) {
+    reply(CommandResult::success(context.services.paths.configDir));
+}
+
+}  // namespace quillory::handlers

@@ -1,0 +1,180 @@
+// Window behaviour: close interception through the page, theme, geometry and size commands.
+#include "shell/HostWindow.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWebChannel>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <QWindow>
+
+#include "shell/HostBridge.h"
+#include "shell/HostPage.h"
+#include "shell/HostServices.h"
+
+namespace quillory {
+namespace {
+
+const QColor kLightBackground(0xdc, 0xe0, 0xe8);
+const QColor kDarkBackground(0, 0, 0);
+
+}  // namespace
+
+HostWindow::HostWindow(QWebEngineProfile* profile, const WindowConfig& config,
+                       HostServices& services)
+    : QWidget(nullptr), label_(config.label), config_(config) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(config.title);
+    setMinimumSize(config.minWidth, config.minHeight);
+    resize(config.width, config.height);
+    if (!config.decorations) setWindowFlag(Qt::FramelessWindowHint);
+    if (!config.resizable) setFixedSize(config.width, config.height);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, config.maximizable);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, config.minimizable);
+    setWindowFlag(Qt::WindowCloseButtonHint, config.closable);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    view_ = new QWebEngineView(this);
+    page_ = new HostPage(profile, services.opener, view_);
+    view_->setPage(page_);
+    // Drops are left to the page: the planner's card moves use HTML drag events, and a file
+    // dropped anywhere must not navigate the window away from the interface.
+    view_->setAcceptDrops(true);
+    page_->settings()->setAttribute(QWebEngineSettings::LocalStorageEnabled, true);
+    page_->settings()->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, true);
+    page_->settings()->setAttribute(QWebEngineSettings::JavascriptCanPaste, true);
+    page_->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, true);
+    layout->addWidget(view_);
+
+    channel_ = new QWebChannel(page_);
+    bridge_ = new HostBridge(this, services, channel_);
+    channel_->registerObject(QStringLiteral("host"), bridge_);
+    page_->setWebChannel(channel_);
+
+    setTheme(config.theme);
+}
+
+HostWindow::~HostWindow() = default;
+
+void HostWindow::load(const QUrl& url) { view_->load(url); }
+
+QString HostWindow::eventScript(const QString& name, const std::optional<QJsonValue>& detail) {
+    // Names and details are JSON-encoded, so no value can break out of its literal.
+    auto literal = [](const QJsonValue& value) {
+        const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        return QString::fromUtf8(array.mid(1, array.size() - 2));
+    };
+    if (!detail) {
+        return QStringLiteral("window.dispatchEvent(new CustomEvent(%1))").arg(literal(name));
+    }
+    return QStringLiteral("window.dispatchEvent(new CustomEvent(%1,{detail:%2}))")
+        .arg(literal(name), literal(*detail));
+}
+
+void HostWindow::dispatchEvent(const QString& name, const std::optional<QJsonValue>& detail) {
+    page_->runJavaScript(eventScript(name, detail));
+}
+
+void HostWindow::setTheme(const QString& theme) {
+    const bool dark = theme == QLatin1String("dark") ||
+                      (theme.isEmpty() && QGuiApplication::palette().window().color().lightness() <
+                                              128);
+    const QColor background = dark ? kDarkBackground : kLightBackground;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, background);
+    setPalette(palette);
+    page_->setBackgroundColor(background);
+}
+
+void HostWindow::destroyWindow() {
+    forceClose_ = true;
+    close();
+}
+
+void HostWindow::closeEvent(QCloseEvent* event) {
+    if (interceptClose_ && !forceClose_ && page_->isRendererAlive()) {
+        event->ignore();
+        dispatchEvent(QStringLiteral("host-close-requested"));
+        return;
+    }
+    emit closing(label_, geometrySnapshot());
+    event->accept();
+}
+
+WindowGeometry HostWindow::geometrySnapshot() const {
+    WindowGeometry geometry;
+    geometry.maximized = isMaximized();
+    geometry.fullscreen = isFullScreen();
+    geometry.visible = isVisible();
+    geometry.decorated = !windowFlags().testFlag(Qt::FramelessWindowHint);
+    if (geometry.maximized || geometry.fullscreen) {
+        geometry.size = normalGeometry().size();
+        geometry.position = normalGeometry().topLeft();
+    } else {
+        geometry.size = size();
+        geometry.position = pos();
+    }
+    return geometry;
+}
+
+void HostWindow::applyGeometry(const WindowGeometry& geometry) {
+    if (geometry.size) resize(geometry.size->expandedTo(minimumSize()));
+    if (geometry.position) {
+        // A position on a screen that is no longer attached would hide the window.
+        const QRect frame(*geometry.position, size());
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            if (screen->availableGeometry().intersects(frame)) {
+                move(*geometry.position);
+                break;
+            }
+        }
+    }
+    if (!geometry.decorated) setWindowFlag(Qt::FramelessWindowHint);
+}
+
+void HostWindow::showAsConfigured(const WindowGeometry* saved) {
+    if (saved) applyGeometry(*saved);
+    const bool fullscreen = saved ? saved->fullscreen : config_.fullscreen;
+    const bool maximized = saved ? saved->maximized : config_.maximized;
+    if (fullscreen) {
+        showFullScreen();
+    } else if (maximized) {
+        showMaximized();
+    } else {
+        show();
+    }
+    if (config_.focus) {
+        raise();
+        activateWindow();
+    }
+}
+
+bool HostWindow::startDragging() {
+    QWindow* handle = windowHandle();
+    return handle && handle->startSystemMove();
+}
+
+bool HostWindow::setMinInnerSize(QSize logical) {
+    setMinimumSize(logical);
+    return true;
+}
+
+std::optional<QSize> HostWindow::outerSizePhysical() const {
+    const double scale = devicePixelRatioF();
+    const QSize outer = frameGeometry().size();
+    return QSize(int(outer.width() * scale), int(outer.height() * scale));
+}
+
+std::optional<double> HostWindow::scaleFactor() const { return devicePixelRatioF(); }
+
+bool HostWindow::setInnerSize(QSize logical) {
+    resize(logical);
+    return true;
+}
+
+}  // namespace quillory

@@ -1,0 +1,45 @@
+// Creates windows by label, finds them, and keeps their geometry across runs.
+#pragma once
+
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+
+#include "app/AppConfig.h"
+#include "shell/WindowStateFile.h"
+
+class QWebEngineProfile;
+
+namespace quillory {
+
+class HostWindow;
+struct HostServices;
+
+class WindowManager : public QObject {
+    Q_OBJECT
+public:
+    WindowManager(QWebEngineProfile* profile, HostServices& services, QString statePath,
+                  QObject* parent = nullptr);
+
+    // Creates, loads and shows a window; nullptr when a window with that label exists.
+    HostWindow* create(const WindowConfig& config);
+    HostWindow* find(const QString& label) const;
+
+    // Deletes the remaining windows (their pages must go before the web profile does).
+    void destroyAll();
+
+    // Writes every window's geometry (open ones now, closed ones as they were) to the file.
+    bool saveStates();
+
+signals:
+    void mainWindowClosed();
+
+private:
+    QWebEngineProfile* profile_;
+    HostServices& services_;
+    QString statePath_;
+    WindowStates saved_;  // read once at start, updated as windows close
+    QMap<QString, QPointer<HostWindow>> windows_;
+};
+
+}  // namespace quillory

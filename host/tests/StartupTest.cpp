@@ -1,0 +1,56 @@
+// The command line, file URLs for files to open, and the scripts that raise page events.
+#include <gtest/gtest.h>
+
+#include "QtPrinters.h"
+
+#include "app/DeepLinks.h"
+#include "app/StartupOptions.h"
+#include "commands/Opener.h"
+#include "shell/HostWindow.h"
+
+using namespace quillory;
+
+namespace {
+
+TEST(StartupOptions, SeparatesFilesFromSettings) {
+    const auto options = StartupOptions::parse(
+        {"quillory", "--dialog-script=/tmp/d.json", "a.qlry", "--content-url", "http://h:1",
+         "--no-sandbox", "--", "--odd-name.qlry"});
+    EXPECT_EQ(options.files, (QStringList{"a.qlry", "--odd-name.qlry"}));
+    EXPECT_EQ(options.dialogScript, QStringLiteral("/tmp/d.json"));
+    EXPECT_EQ(options.contentUrl, QStringLiteral("http://h:1"));
+}
+
+TEST(DeepLinks, TurnsPathsIntoFileUrls) {
+    const QStringList urls = DeepLinks::toFileUrls(
+        {"story.qlry", "/abs/My Story.qlry", "file:///x/y.qlry", "https://evil.example/"},
+        QStringLiteral("/home/w"));
+    EXPECT_EQ(urls, (QStringList{"file:///home/w/story.qlry", "file:///abs/My%20Story.qlry",
+                                 "file:///x/y.qlry"}));
+    EXPECT_EQ(DeepLinks::localPath(urls[1]), QStringLiteral("/abs/My Story.qlry"));
+    EXPECT_EQ(DeepLinks::localPath(QStringLiteral("https://a/b")), QString());
+}
+
+TEST(EventScript, EncodesNamesAndDetailsSafely) {
+    EXPECT_EQ(HostWindow::eventScript(QStringLiteral("host-file-save"), std::nullopt),
+              QStringLiteral("window.dispatchEvent(new CustomEvent(\"host-file-save\"))"));
+    EXPECT_EQ(HostWindow::eventScript(QStringLiteral("host-navigate"), QJsonValue("/planner")),
+              QStringLiteral(
+                  "window.dispatchEvent(new CustomEvent(\"host-navigate\",{detail:\"/planner\"}))"));
+    const QString hostile = HostWindow::eventScript(QStringLiteral("x"),
+                                                    QJsonValue("\"));alert(1);//\u2028"));
+    EXPECT_TRUE(hostile.contains(QStringLiteral("\\\"));alert(1);//")));
+}
+
+TEST(Opener, OpensOnlyWebAndMailLinks) {
+    const Opener opener(QStringLiteral("true"));
+    EXPECT_FALSE(opener.openUrl(QStringLiteral("https://quillory.app/download")));
+    EXPECT_FALSE(opener.openUrl(QStringLiteral("mailto:help@quillory.app")));
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "-n", "app://quillory/"}) {
+        SCOPED_TRACE(url);
+        EXPECT_TRUE(opener.openUrl(QString::fromUtf8(url)));
+    }
+    EXPECT_TRUE(Opener(QStringLiteral("/nonexistent/opener")).open(QStringLiteral("/tmp")));
+}
+
+}  // namespace
