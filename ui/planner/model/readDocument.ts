@@ -1,0 +1,208 @@
+// Reading a .qlry document: the pure part (parse, check, normalise) and the storage effects it implies.
+import type { PlannerBoard } from './boardTypes';
+import { isRecord, isUnsafeKey, mapOf } from './guards';
+import type { RandomBytes } from './ids';
+import { newUuid } from './ids';
+import { newBoard } from './newBoard';
+import { migrateCharacterColours } from './palette';
+import type { CollaboratorRecord, PlannerProject, PlannerRegistry } from './projectTypes';
+import { MAX_BOARDS, RefusedInput, readBoard } from './readBoard';
+import { readCollaborator, readRecords } from './readRecords';
+import type { ReadEffects } from './readEffects';
+import { readEffects } from './readEffects';
+import { isBeatSnapshotKey } from './storageKeys';
+
+export const INVALID_DOCUMENT_MESSAGE = 'Invalid .qlry file.';
+
+/** Deeper nesting than any document of ours has; refusing it keeps later recursion safe. */
+const MAX_NESTING = 200;
+
+export interface ReadDocumentSuccess {
+  ok: true;
+  project: PlannerProject;
+  /** The board to show (the one named by `activeId`). */
+  activeBoard: PlannerBoard;
+  /** The project namespace: the first board's id. */
+  namespace: string;
+  collaborator: CollaboratorRecord | null;
+  baseSnapshot: Record<string, unknown> | null;
+  /** What the workspace writes and clears once it takes the document; see `ReadEffects`. */
+  effects: ReadEffects;
+}
+
+export interface ReadDocumentFailure {
+  ok: false;
+  /** "not-json": the text does not parse; "invalid": it parses but is no project document. */
+  reason: 'not-json' | 'invalid';
+  message: string;
+}
+
+export type ReadDocumentResult = ReadDocumentSuccess | ReadDocumentFailure;
+
+function exceedsNesting(text: string, limit: number): boolean {
+  let depth = 0;
+  let inString = false;
+  for (let i = 0; i < text.length; i += 1) {
+    const code = text.charCodeAt(i);
+    if (inString) {
+      if (code === 92) i += 1;
+      else if (code === 34) inString = false;
+    } else if (code === 34) {
+      inString = true;
+    } else if (code === 123 || code === 91) {
+      depth += 1;
+      if (depth > limit) return true;
+    } else if (code === 125 || code === 93) {
+      depth -= 1;
+    }
+  }
+  return false;
+}
+
+/** Parse JSON; keys that would reach a prototype are dropped wherever they occur. */
+function parseJson(text: string): unknown {
+  if (!text.includes('"__proto__"')) return JSON.parse(text);
+  return JSON.parse(text, (key, value: unknown) => (isUnsafeKey(key) ? undefined : value));
+}
+
+const invalid = (): ReadDocumentFailure => ({
+  ok: false,
+  reason: 'invalid',
+  message: INVALID_DOCUMENT_MESSAGE,
+});
+
+/**
+ * Read a document's text into a complete, checked project. Nothing is changed anywhere: on
+ * failure the open project stays as it is; on success the caller applies `effects`.
+ */
+export function readDocument(text: string, random?: RandomBytes): ReadDocumentResult {
+  if (typeof text !== 'string') return invalid();
+  let doc: unknown;
+  try {
+    if (exceedsNesting(text, MAX_NESTING)) return invalid();
+    doc = parseJson(text);
+  } catch {
+    return { ok: false, reason: 'not-json', message: 'The file is not valid JSON.' };
+  }
+  if (!isRecord(doc) || !doc.version) return invalid();
+  try {
+    return readProject(doc, () => newUuid(random));
+  } catch (error) {
+    if (error instanceof RefusedInput || error instanceof RangeError) return invalid();
+    throw error;
+  }
+}
+
+function readBoards(raw: unknown, freshId: () => string) {
+  const boards: PlannerBoard[] = [];
+  const renamed = new Map<string, string>();
+  if (!Array.isArray(raw)) return { boards, renamed };
+  if (raw.length > MAX_BOARDS) throw new RefusedInput('too many boards');
+  const seen = new Set<string>();
+  for (const item of raw) {
+    const board = readBoard(item, { freshId });
+    if (!board) continue;
+    const storedId = isRecord(item) && typeof item.id === 'string' ? item.id : null;
+    if (seen.has(board.id)) board.id = freshId();
+    if (storedId !== null && storedId !== board.id && !renamed.has(storedId)) {
+      renamed.set(storedId, board.id);
+    }
+    seen.add(board.id);
+    boards.push(board);
+  }
+  return { boards, renamed };
+}
+
+/** A copy of the shown board's duplicates (photos, act tags) taken from the document top level. */
+function withTopLevelDuplicates(board: PlannerBoard, doc: Record<string, unknown>): PlannerBoard {
+  const fromDoc = readBoard(
+    {
+      slotIds: board.slotIds,
+      slotStacks: board.slotStacks,
+      slotPhotos: doc.slotPhotos,
+      stackPhotos: doc.stackPhotos,
+      slotActTags: doc.slotActTags,
+      stackActTags: doc.stackActTags,
+    },
+    { freshId: () => board.id },
+  );
+  if (!fromDoc) return board;
+  const filled = { ...board };
+  for (const field of ['slotPhotos', 'stackPhotos', 'slotActTags', 'stackActTags'] as const) {
+    if (!Array.isArray(filled[field]) && Array.isArray(doc[field])) {
+      Object.assign(filled, { [field]: fromDoc[field] });
+    }
+  }
+  return filled;
+}
+
+function readProject(doc: Record<string, unknown>, freshId: () => string): ReadDocumentSuccess {
+  const { boards, renamed } = readBoards(doc.planners, freshId);
+  if (boards.length === 0) boards.push(newBoard('Board', 3, freshId()));
+  const boardIds = (id: string): string => renamed.get(id) ?? id;
+
+  const wantedId = typeof doc.activeId === 'string' ? boardIds(doc.activeId) : null;
+  let activeIndex = boards.findIndex((board) => board.id === wantedId);
+  if (activeIndex < 0) activeIndex = 0;
+  boards[activeIndex] = withTopLevelDuplicates(boards[activeIndex], doc);
+  const activeBoard = boards[activeIndex];
+
+  const records = readRecords(doc, boardIds);
+  records.charColors = migrateCharacterColours(records.charColors);
+  const beatSnapshots = mapOf(doc.beatSnapshots, (list) =>
+    Array.isArray(list) ? list : undefined,
+  );
+  for (const key of Object.keys(beatSnapshots)) {
+    if (!isBeatSnapshotKey(key)) delete beatSnapshots[key];
+  }
+
+  const project: PlannerProject = {
+    version: 1,
+    savedAt: typeof doc.savedAt === 'string' ? doc.savedAt : '',
+    planners: boards,
+    activeId: activeBoard.id,
+    charProfiles: records.charProfiles,
+    charNotes: records.charNotes,
+    locationProfiles: records.locationProfiles,
+    charColors: records.charColors,
+    storyQuestions: records.storyQuestions,
+    plantPayoffs: records.plantPayoffs,
+    cmmState: records.cmmState,
+    charRelTree: records.charRelTree,
+    charPhotos: records.charPhotos,
+    slotPhotos: activeBoard.slotPhotos ?? [],
+    stackPhotos: activeBoard.stackPhotos ?? [],
+    beatSnapshots,
+    snapshots: records.snapshots,
+    customTemplates: records.customTemplates,
+    chapterActMap: records.chapterActMap,
+    slotActTags: activeBoard.slotActTags ?? [],
+    stackActTags: activeBoard.stackActTags ?? [],
+    storyDateZones: records.storyDateZones,
+    knowledgeItems: records.knowledgeItems,
+    charBios: records.charBios,
+    charFacts: records.charFacts,
+    charBackstory: records.charBackstory,
+    extraChars: records.extraChars,
+    extraLocations: records.extraLocations,
+  };
+  const collaborator = readCollaborator(doc.collaborator);
+  const baseSnapshot = isRecord(doc.baseSnapshot) ? doc.baseSnapshot : null;
+  if (collaborator) project.collaborator = collaborator;
+  if (baseSnapshot) project.baseSnapshot = baseSnapshot;
+
+  const registry: PlannerRegistry = { planners: boards, activeId: activeBoard.id };
+  return {
+    ok: true,
+    project,
+    activeBoard,
+    namespace: boards[0].id,
+    collaborator,
+    baseSnapshot,
+    effects: readEffects(project, registry, {
+      snapshots: Array.isArray(doc.snapshots),
+      customTemplates: Array.isArray(doc.customTemplates),
+      beatSnapshots: isRecord(doc.beatSnapshots),
+    }),
+  };
+}
