@@ -16,7 +16,7 @@ packages=(
   # the interface's build
   nodejs npm
   # running under a virtual display and driving real key presses
-  xvfb xauth xdotool x11-utils xdg-utils
+  xvfb xauth xdotool x11-utils xdg-utils curl imagemagick
   # load generator for benchmarks
   wrk
 )

@@ -1,13 +1,13 @@
 // Packs the built interface (and any other folders) into one file of Brotli-compressed entries
-// that the host embeds. Usage: node tools/pack-assets.mjs OUT DIR [DIR…]; later folders do not
-// override files of earlier ones.
-import { readdirSync, readFileSync, statSync, writeFileSync, renameSync } from 'node:fs';
+// that the host embeds. Usage: node tools/pack-assets.mjs OUT DIR[=PREFIX] …; a folder's files
+// are packed under PREFIX (the root by default); earlier folders win over later ones.
+import { existsSync, readdirSync, readFileSync, statSync, writeFileSync, renameSync } from 'node:fs';
 import { join, relative, sep } from 'node:path';
 import { brotliCompressSync, constants } from 'node:zlib';
 
 const [out, ...dirs] = process.argv.slice(2);
 if (!out || dirs.length === 0) {
-  console.error('usage: node tools/pack-assets.mjs OUT DIR [DIR…]');
+  console.error('usage: node tools/pack-assets.mjs OUT DIR[=PREFIX] …');
   process.exit(2);
 }
 
@@ -19,9 +19,11 @@ function walk(dir) {
 }
 
 const files = new Map();
-for (const dir of dirs) {
+for (const spec of dirs) {
+  const [dir, prefix = ''] = spec.split('=');
   for (const file of walk(dir)) {
-    const path = relative(dir, file).split(sep).join('/');
+    const inDir = relative(dir, file).split(sep).join('/');
+    const path = prefix ? `${prefix.replace(/\/+$/, '')}/${inDir}` : inDir;
     if (!files.has(path)) files.set(path, file);
   }
 }
@@ -52,7 +54,12 @@ for (const e of entries) {
   offset += e.compressed.length;
 }
 const pack = Buffer.concat([...index, ...entries.map((e) => e.compressed)]);
-writeFileSync(`${out}.tmp`, pack);
-renameSync(`${out}.tmp`, out);
 const raw = entries.reduce((n, e) => n + e.size, 0);
-console.log(`packed ${entries.length} files, ${raw} bytes → ${pack.length} bytes in ${out}`);
+// An unchanged pack keeps its timestamp, so the host is not relinked for nothing.
+if (existsSync(out) && readFileSync(out).equals(pack)) {
+  console.log(`asset pack unchanged (${entries.length} files)`);
+} else {
+  writeFileSync(`${out}.tmp`, pack);
+  renameSync(`${out}.tmp`, out);
+  console.log(`packed ${entries.length} files, ${raw} bytes → ${pack.length} bytes in ${out}`);
+}

@@ -7,9 +7,11 @@ import '@fontsource/inter/600.css';
 import '@fontsource/marcellus/400.css';
 import './shell/global.css';
 import { installHostBridge } from './shell/hostBridge';
+import { scheduleSplashExit } from './shell/splash';
 import { App } from './shell/App';
 
 installHostBridge();
+scheduleSplashExit();
 
 const container = document.getElementById('root');
 if (container) {

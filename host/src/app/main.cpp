@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
+#include <QPixmap>
 #include <QJsonArray>
 #include <QWebEngineProfile>
 #include <cstdio>
@@ -14,6 +16,8 @@
 #include "app/DeepLinks.h"
 #include "app/EmbeddedAssets.h"
 #include "app/LargeStack.h"
+#include "app/QuitOnSignal.h"
+#include "app/RenderingMode.h"
 #include "app/SingleInstance.h"
 #include "app/StartupOptions.h"
 #include "shell/AppScheme.h"
@@ -71,6 +75,17 @@ QString contentBaseUrl(const StartupOptions& options) {
     return configured.isEmpty() ? QStringLiteral(QUILLORY_CONTENT_URL_DEFAULT) : configured;
 }
 
+// The window icon comes from the same embedded files as the interface.
+QIcon applicationIcon(const AssetStore& assets) {
+    QIcon icon;
+    for (const char* path : {"icons/32x32.png", "icons/128x128.png", "icons/128x128@2x.png"}) {
+        const auto asset = assets.file(QString::fromLatin1(path));
+        QPixmap pixmap;
+        if (asset && pixmap.loadFromData(asset->data, "PNG")) icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 void deliverToMainWindow(HostServices& services, const QStringList& urls) {
     QStringList files;
     for (const QString& url : urls) {
@@ -93,6 +108,7 @@ void deliverToMainWindow(HostServices& services, const QStringList& urls) {
 
 int main(int argc, char** argv) {
     configureSandbox();
+    configureRendering();
     registerAppScheme();
 
     std::optional<StartupContext> context = assembleContext();
@@ -105,6 +121,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(config.version);
     QApplication::setDesktopFileName(config.identifier);
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(applicationIcon(context->assets));
+    quitOnTerminationSignals(&app);
 
     const StartupOptions options = StartupOptions::parse(QApplication::arguments());
     const AppPaths paths = AppPaths::forIdentifier(config.identifier);

@@ -24,7 +24,7 @@ const QColor kDarkBackground(0, 0, 0);
 
 }  // namespace
 
-HostWindow::HostWindow(QWebEngineProfile* profile, const WindowConfig& config,
+HostWindow::HostWindow(QWebEngineProfile* profile, const WindowConfig& config, const QUrl& url,
                        HostServices& services)
     : QWidget(nullptr), label_(config.label), config_(config) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -37,31 +37,31 @@ HostWindow::HostWindow(QWebEngineProfile* profile, const WindowConfig& config,
     setWindowFlag(Qt::WindowMinimizeButtonHint, config.minimizable);
     setWindowFlag(Qt::WindowCloseButtonHint, config.closable);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    view_ = new QWebEngineView(this);
-    page_ = new HostPage(profile, services.opener, view_);
-    view_->setPage(page_);
-    // Drops are left to the page: the planner's card moves use HTML drag events, and a file
-    // dropped anywhere must not navigate the window away from the interface.
-    view_->setAcceptDrops(true);
+    // The page starts loading before the view exists: the web engine launches the renderer and
+    // fetches the document while the window is still being built.
+    page_ = new HostPage(profile, services.opener, this);
     page_->settings()->setAttribute(QWebEngineSettings::LocalStorageEnabled, true);
     page_->settings()->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, true);
     page_->settings()->setAttribute(QWebEngineSettings::JavascriptCanPaste, true);
     page_->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, true);
-    layout->addWidget(view_);
-
     channel_ = new QWebChannel(page_);
     bridge_ = new HostBridge(this, services, channel_);
     channel_->registerObject(QStringLiteral("host"), bridge_);
     page_->setWebChannel(channel_);
-
     setTheme(config.theme);
+    page_->load(url);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    view_ = new QWebEngineView(this);
+    // Drops are left to the page: the planner's card moves use HTML drag events, and a file
+    // dropped anywhere must not navigate the window away from the interface.
+    view_->setAcceptDrops(true);
+    view_->setPage(page_);
+    layout->addWidget(view_);
 }
 
 HostWindow::~HostWindow() = default;
-
-void HostWindow::load(const QUrl& url) { view_->load(url); }
 
 QString HostWindow::eventScript(const QString& name, const std::optional<QJsonValue>& detail) {
     // Names and details are JSON-encoded, so no value can break out of its literal.

@@ -24,13 +24,13 @@ struct HostServices;
 class HostWindow : public QWidget, public SizableWindow {
     Q_OBJECT
 public:
-    HostWindow(QWebEngineProfile* profile, const WindowConfig& config, HostServices& services);
+    HostWindow(QWebEngineProfile* profile, const WindowConfig& config, const QUrl& url,
+               HostServices& services);
     ~HostWindow() override;
 
     const QString& label() const { return label_; }
     HostPage* page() const { return page_; }
 
-    void load(const QUrl& url);
     // Raises a DOM custom event in the page, with an optional detail (a string for menu events).
     void dispatchEvent(const QString& name,
                        const std::optional<QJsonValue>& detail = std::nullopt);

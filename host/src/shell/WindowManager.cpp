@@ -16,7 +16,7 @@ WindowManager::WindowManager(QWebEngineProfile* profile, HostServices& services,
 
 HostWindow* WindowManager::create(const WindowConfig& config) {
     if (find(config.label)) return nullptr;
-    auto* window = new HostWindow(profile_, config, services_);
+    auto* window = new HostWindow(profile_, config, appUrl(config.page), services_);
     windows_.insert(config.label, window);
     connect(window, &HostWindow::closing, this,
             [this](const QString& label, const WindowGeometry& geometry) {
@@ -26,7 +26,6 @@ HostWindow* WindowManager::create(const WindowConfig& config) {
             });
     const auto saved = saved_.constFind(config.label);
     window->showAsConfigured(saved != saved_.constEnd() ? &saved.value() : nullptr);
-    window->load(appUrl(config.page));
     return window;
 }
 

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Benchmarks: prints figures for each part of the system; asserts nothing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+echo "== Desktop host =="
+npx vite-node e2e/bench/startup.bench.ts
+
+echo
+echo "== Project model =="
+npx vite-node ui/planner/model/bench/model.bench.ts
+
+if [ -x service/bench/run.sh ] && [ -x build/cmake/service/quillory-content ]; then
+  echo
+  echo "== Content service =="
+  service/bench/run.sh build/cmake/service/quillory-content
+fi
