@@ -9,6 +9,7 @@ import { chromium } from 'playwright-core';
 import type { Browser, Page } from 'playwright-core';
 import { startCdpProxy } from './cdpProxy';
 import type { CdpProxy } from './cdpProxy';
+import { findWindow, pressKeys } from './keyboard';
 import { freePort, getJson, waitFor } from './ports';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
@@ -112,6 +113,29 @@ export class RunningApp {
   exited(): Promise<number | null> {
     if (this.process.exitCode !== null) return Promise.resolve(this.process.exitCode);
     return new Promise((resolve) => this.process.once('exit', (code) => resolve(code)));
+  }
+
+  /** Presses keys on the real main window (native accelerators included). */
+  async press(keys: string): Promise<void> {
+    const windowId = await findWindow(this.process.pid!, '^Quillory', this.env);
+    await pressKeys(windowId, keys, this.env);
+  }
+
+  /** Records every event of these names the page receives, for `receivedEvents`. */
+  async recordEvents(names: string[]): Promise<void> {
+    await this.page.evaluate((names) => {
+      const w = window as unknown as { __events?: Array<[string, unknown]> };
+      w.__events = [];
+      for (const name of names) {
+        window.addEventListener(name, (e) => w.__events!.push([name, (e as CustomEvent).detail]));
+      }
+    }, names);
+  }
+
+  receivedEvents(): Promise<Array<[string, unknown]>> {
+    return this.page.evaluate(
+      () => (window as unknown as { __events?: Array<[string, unknown]> }).__events ?? [],
+    );
   }
 
   /** Closes the main window the way a user does, and waits for the process to end. */

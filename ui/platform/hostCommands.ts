@@ -27,6 +27,46 @@ export interface Size {
   height: number;
 }
 
+/**
+ * The 32 configurable accelerators and the file version. Accelerators use "CmdOrCtrl", "Shift",
+ * "Alt", "Ctrl" and a key joined by "+"; null is no accelerator.
+ */
+export interface ShortcutsConfig {
+  version: number;
+  view_locations: string | null;
+  view_sq: string | null;
+  view_kn: string | null;
+  view_pp: string | null;
+  view_timeline: string | null;
+  view_wc: string | null;
+  view_notes: string | null;
+  view_pomodoro: string | null;
+  view_starter: string | null;
+  view_compact: string | null;
+  view_waveform: string | null;
+  view_dashboard: string | null;
+  toggle_dark: string | null;
+  add_board: string | null;
+  add_track: string | null;
+  add_char: string | null;
+  add_location: string | null;
+  add_pp: string | null;
+  add_sq: string | null;
+  add_kn: string | null;
+  add_beat_before: string | null;
+  add_beat_after: string | null;
+  add_beat_to_stack: string | null;
+  char_profiles: string | null;
+  char_cmm_matrix: string | null;
+  char_cmm_tree: string | null;
+  nav_planner: string | null;
+  nav_atlas: string | null;
+  nav_clinic: string | null;
+  nav_index: string | null;
+  file_export: string | null;
+  help_probe: string | null;
+}
+
 /** Optional `label` addresses another window; without it the command acts on the calling one. */
 interface WindowTarget {
   label?: string;
@@ -36,6 +76,9 @@ export interface HostCommands {
   enforce_min_width: { args: { width: number }; result: null };
   open_file_with_default_app: { args: { path: string }; result: null };
   set_planner_menu_active: { args: { active: boolean }; result: null };
+  get_shortcuts: { args: Record<string, never>; result: ShortcutsConfig };
+  save_shortcuts: { args: { config: ShortcutsConfig }; result: null };
+  reset_shortcuts: { args: Record<string, never>; result: ShortcutsConfig };
 
   opener_open_url: { args: { url: string }; result: null };
   deep_link_get_current: { args: Record<string, never>; result: string[] };

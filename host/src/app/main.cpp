@@ -20,6 +20,8 @@
 #include "app/RenderingMode.h"
 #include "app/SingleInstance.h"
 #include "app/StartupOptions.h"
+#include "menu/AppMenu.h"
+#include "menu/ShortcutsFile.h"
 #include "shell/AppScheme.h"
 #include "shell/AssetStore.h"
 #include "shell/HostServices.h"
@@ -151,8 +153,22 @@ int main(int argc, char** argv) {
     QObject::connect(&app, &QApplication::aboutToQuit, windows.get(),
                      [&windows] { windows->saveStates(); });
 
-    if (!windows->create(config.windows.first())) {
+    HostWindow* main = windows->create(config.windows.first());
+    if (!main) {
         std::fprintf(stderr, "error while running host application: no main window\n");
+        return 1;
+    }
+
+    // Set-up step: the shortcuts file, then the application menu and its handler.
+    const QString shortcutsPath = ShortcutsFile::pathIn(paths.configDir);
+    const ShortcutsConfig shortcuts = ShortcutsFile::load(shortcutsPath);
+    services.shortcuts.setPath(shortcutsPath);
+    services.shortcuts.setConfig(shortcuts);
+    AppMenu menu(services);
+    try {
+        main->setMenuBar(menu.build(shortcuts, main));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "error while running host application: %s\n", error.what());
         return 1;
     }
 

@@ -42,6 +42,8 @@ bool fits(ArgType type, const QJsonValue& v) {
             return isFileFilters(v);
         case ArgType::StringOrNull:
             return v.isString() || v.isNull();
+        case ArgType::Object:
+            return v.isObject();
     }
     return false;
 }
@@ -60,6 +62,8 @@ QString describe(ArgType type) {
             return QStringLiteral("a list of file filters {name, extensions}");
         case ArgType::StringOrNull:
             return QStringLiteral("a string or null");
+        case ArgType::Object:
+            return QStringLiteral("an object");
     }
     return {};
 }

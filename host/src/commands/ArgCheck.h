@@ -16,6 +16,7 @@ enum class ArgType {
     Bool,
     FileFilters,  // [{name: string, extensions: [string]}]
     StringOrNull,
+    Object,
 };
 
 struct ArgSpec {

@@ -19,6 +19,9 @@ std::vector<CommandSpec> buildTable() {
          &h::openFileWithDefaultApp},
         {QStringLiteral("set_planner_menu_active"), {{QStringLiteral("active"), Bool}},
          &h::setPlannerMenuActive},
+        {QStringLiteral("get_shortcuts"), {}, &h::getShortcuts},
+        {QStringLiteral("save_shortcuts"), {{QStringLiteral("config"), Object}}, &h::saveShortcuts},
+        {QStringLiteral("reset_shortcuts"), {}, &h::resetShortcuts},
 
         {QStringLiteral("opener_open_url"), {{QStringLiteral("url"), String}}, &h::openerOpenUrl},
         {QStringLiteral("deep_link_get_current"), {}, &h::deepLinkGetCurrent},

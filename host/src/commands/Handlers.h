@@ -9,6 +9,10 @@ void enforceMinWidth(CommandContext&, const QJsonObject&, const Reply&);
 void openFileWithDefaultApp(CommandContext&, const QJsonObject&, const Reply&);
 void setPlannerMenuActive(CommandContext&, const QJsonObject&, const Reply&);
 
+void getShortcuts(CommandContext&, const QJsonObject&, const Reply&);
+void saveShortcuts(CommandContext&, const QJsonObject&, const Reply&);
+void resetShortcuts(CommandContext&, const QJsonObject&, const Reply&);
+
 void openerOpenUrl(CommandContext&, const QJsonObject&, const Reply&);
 void deepLinkGetCurrent(CommandContext&, const QJsonObject&, const Reply&);
 

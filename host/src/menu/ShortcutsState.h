@@ -16,6 +16,12 @@ namespace quillory {
 class ShortcutsState {
 public:
     QHash<QString, QPointer<QAction>> items() const;
+    // Runs `work` on the items while holding their lock (and no other).
+    template <typename Work>
+    void withItems(Work&& work) const {
+        std::lock_guard lock(itemsMutex_);
+        work(items_);
+    }
     void setItems(QHash<QString, QPointer<QAction>> items);
 
     ShortcutsConfig config() const;

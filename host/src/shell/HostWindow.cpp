@@ -2,6 +2,7 @@
 #include "shell/HostWindow.h"
 
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +12,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QWindow>
+#include <cstdio>
 
 #include "shell/HostBridge.h"
 #include "shell/HostPage.h"
@@ -62,6 +64,8 @@ HostWindow::HostWindow(QWebEngineProfile* profile, const WindowConfig& config, c
 }
 
 HostWindow::~HostWindow() = default;
+
+void HostWindow::setMenuBar(QMenuBar* bar) { layout()->setMenuBar(bar); }
 
 QString HostWindow::eventScript(const QString& name, const std::optional<QJsonValue>& detail) {
     // Names and details are JSON-encoded, so no value can break out of its literal.
@@ -156,7 +160,14 @@ void HostWindow::showAsConfigured(const WindowGeometry* saved) {
 
 bool HostWindow::startDragging() {
     QWindow* handle = windowHandle();
-    return handle && handle->startSystemMove();
+    const bool started = handle && handle->startSystemMove();
+    // Diagnostics: without a window manager the system cannot move the window, so tests (and
+    // curious users) see the request here instead.
+    if (qEnvironmentVariableIntValue("QUILLORY_LOG_WINDOW_EVENTS") == 1) {
+        std::fprintf(stderr, "window %s: system move requested (%s)\n", qPrintable(label_),
+                     started ? "started" : "no window manager");
+    }
+    return started;
 }
 
 bool HostWindow::setMinInnerSize(QSize logical) {

@@ -14,6 +14,7 @@
 class QWebEngineProfile;
 class QWebEngineView;
 class QWebChannel;
+class QMenuBar;
 
 namespace quillory {
 
@@ -30,6 +31,8 @@ public:
 
     const QString& label() const { return label_; }
     HostPage* page() const { return page_; }
+    // Puts the application menu bar above the web view.
+    void setMenuBar(QMenuBar* bar);
 
     // Raises a DOM custom event in the page, with an optional detail (a string for menu events).
     void dispatchEvent(const QString& name,

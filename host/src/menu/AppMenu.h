@@ -1,0 +1,45 @@
+// Builds the native application menu from the menu tree and routes choices to the page.
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+#include "menu/ShortcutsConfig.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace quillory {
+
+struct HostServices;
+struct MenuEntry;
+
+// Sets the 32 configurable items' accelerators from `config`; unparsable strings leave the item
+// without one and items that are missing are skipped.
+void applyShortcuts(const QHash<QString, QPointer<QAction>>& items, const ShortcutsConfig& config);
+
+class AppMenu : public QObject {
+    Q_OBJECT
+public:
+    explicit AppMenu(HostServices& services, QObject* parent = nullptr);
+
+    // Creates every menu and item, fills the planner-only and configurable items into the
+    // shared state and attaches the bar to `mainWindow` (the global menu bar on macOS).
+    // Throws std::runtime_error when a menu or item cannot be created.
+    QMenuBar* build(const ShortcutsConfig& config, QWidget* mainWindow);
+
+private:
+    void addEntries(QMenu* menu, const std::vector<MenuEntry>& entries,
+                    const ShortcutsConfig& config);
+    void addStandard(QMenu* menu, const MenuEntry& entry);
+    void choose(const QString& itemId);
+
+    HostServices& services_;
+    std::vector<QPointer<QAction>> plannerItems_;
+    QHash<QString, QPointer<QAction>> configurableItems_;
+};
+
+}  // namespace quillory
