@@ -37,11 +37,12 @@ TEST(MenuTree, HasTheTenMenusAndTheRightItemSets) {
         EXPECT_EQ(configurable.value(id),
                   QString::fromLatin1(key.key.data(), qsizetype(key.key.size())));
     }
+    const std::vector<const MenuEntry*> items = menuItems();
     for (const char* alwaysOn : {"file-new", "file-open", "add-board", "nav-favourites",
                                  "toggle-dark-mode", "edit-shortcuts", "lang-en-gb"}) {
-        const auto it = std::find_if(menuItems().begin(), menuItems().end(),
+        const auto it = std::find_if(items.begin(), items.end(),
                                      [&](const MenuEntry* e) { return e->id == alwaysOn; });
-        ASSERT_NE(it, menuItems().end()) << alwaysOn;
+        ASSERT_NE(it, items.end()) << alwaysOn;
         EXPECT_FALSE((*it)->plannerOnly) << alwaysOn;
     }
 }
