@@ -1,0 +1,16 @@
+// Parses one seed file as JSON, reporting syntax errors with the file's name.
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace qc::domain {
+
+class SeedJson {
+ public:
+  static nlohmann::json parse(const std::string& fileName, const std::string& content);
+  static nlohmann::json parseArray(const std::string& fileName, const std::string& content);
+};
+
+}  // namespace qc::domain

@@ -1,0 +1,19 @@
+// Routes about the application itself: the announced version and page-visit reports.
+#pragma once
+
+#include <string>
+
+#include "domain/AuthService.h"
+#include "http/Router.h"
+#include "store/AccountStore.h"
+
+namespace qc::http {
+
+class SiteRoutes {
+ public:
+  static void install(Router& router, const std::string& version, const std::string& downloadUrl,
+                      domain::AuthService& auth, store::AccountStore& accounts,
+                      const domain::Clock& clock);
+};
+
+}  // namespace qc::http
