@@ -115,6 +115,16 @@ export class RunningApp {
     return new Promise((resolve) => this.process.once('exit', (code) => resolve(code)));
   }
 
+  /**
+   * Marks this version's what's-new notice as read and reloads, for tests that click the page
+   * (the notice covers it on a fresh profile).
+   */
+  async dismissWhatsNew(): Promise<void> {
+    await this.page.evaluate(() => localStorage.setItem('qyl-whats-new-seen', '1.5.19'));
+    await this.page.reload();
+    await this.page.waitForFunction(() => window.__desktopInitialised === true);
+  }
+
   /** Presses keys on the real main window (native accelerators included). */
   async press(keys: string): Promise<void> {
     const windowId = await findWindow(this.process.pid!, '^Quillory', this.env);

@@ -40,6 +40,7 @@ describe('start-up', () => {
 
   it('keeps the page on its own origin and sends outside links to the system browser', async () => {
     app = await launchApp();
+    await app.dismissWhatsNew();
     await app.page.evaluate(() => {
       const link = document.createElement('a');
       link.href = 'https://example.com/craft';

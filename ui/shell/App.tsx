@@ -1,9 +1,29 @@
-// The shell's router: every route of the interface, the redirects and the not-found page.
+// The shell around every page: the context services, the notices, the scroll bar, the visit
+// report, the route table with its redirects and the document titles.
 import { useEffect } from 'react';
+import type { ReactNode } from 'react';
 import { Navigate, Route, Routes, useLocation, useNavigate } from 'react-router-dom';
+import { ArcProvider } from './arc/ArcProvider';
+import { FavouritesProvider, PsychFavouritesProvider } from './favourites/FavouritesProvider';
+import { ComingSoonPage } from './frame/ComingSoonPage';
+import { NotFoundPage } from './frame/NotFoundPage';
+import { PageFrame } from './frame/PageFrame';
+import { PlaceholderPage } from './frame/PlaceholderPage';
+import { HomePage } from './home/HomePage';
+import { WhatsNewNotice } from './notices/WhatsNewNotice';
 import { DEFAULT_TITLE, NOT_FOUND_TITLE, ROUTES, lifecycleRedirect } from './routes';
-import { PlaceholderPage } from './PlaceholderPage';
-import { NotFoundPage } from './NotFoundPage';
+import type { RouteEntry } from './routes';
+import { ScrollBar } from './scroll/ScrollBar';
+import { UserProvider } from './session/UserProvider';
+import { ThemeProvider } from './theme/ThemeProvider';
+import { UpdateBannerSlot, UpdateRequiredSlot } from './update/UpdateNotices';
+import { useVisitReport } from './visits/useVisitReport';
+
+/** Pages that have landed; every other route shows the placeholder until its page does. */
+const PAGES: Readonly<Record<string, () => ReactNode>> = {
+  '/': () => <HomePage />,
+  '/coming-soon': () => <ComingSoonPage />,
+};
 
 function useDocumentTitle(title: string): void {
   useEffect(() => {
@@ -11,19 +31,28 @@ function useDocumentTitle(title: string): void {
   }, [title]);
 }
 
-function TitledPage({ title, page }: { title: string; page: string }) {
-  useDocumentTitle(title);
-  return <PlaceholderPage page={page} />;
+function RoutePage({ route }: { route: RouteEntry }) {
+  useDocumentTitle(route.title ?? DEFAULT_TITLE);
+  const page = PAGES[route.path];
+  return (
+    <PageFrame kind={route.frame}>
+      {page ? page() : <PlaceholderPage page={route.page} />}
+    </PageFrame>
+  );
 }
 
 function NotFound() {
   useDocumentTitle(NOT_FOUND_TITLE);
-  return <NotFoundPage />;
+  return (
+    <PageFrame kind="plain">
+      <NotFoundPage />
+    </PageFrame>
+  );
 }
 
 function LifecycleRedirect() {
-  const { pathname } = useLocation();
-  return <Navigate to={lifecycleRedirect(pathname) ?? '/quillory'} replace />;
+  const target = lifecycleRedirect(useLocation().pathname);
+  return target ? <Navigate to={target} replace /> : <NotFound />;
 }
 
 /** Menu items of the host ask for a route by raising "host-navigate" with the path. */
@@ -39,23 +68,47 @@ function useHostNavigation(): void {
   }, [navigate]);
 }
 
-export function App() {
+/** Outermost first; any page may read any of them. */
+function ContextStack({ children }: { children: ReactNode }) {
+  return (
+    <ThemeProvider>
+      <UserProvider>
+        <FavouritesProvider>
+          <PsychFavouritesProvider>
+            <ArcProvider>{children}</ArcProvider>
+          </PsychFavouritesProvider>
+        </FavouritesProvider>
+      </UserProvider>
+    </ThemeProvider>
+  );
+}
+
+function Shell() {
   useHostNavigation();
+  useVisitReport();
   return (
     <>
       <div id="host-drag-region" data-host-drag-region="" />
+      <UpdateBannerSlot />
       <Routes>
         {ROUTES.map((route) => (
-          <Route
-            key={route.path}
-            path={route.path}
-            element={<TitledPage title={route.title ?? DEFAULT_TITLE} page={route.page} />}
-          />
+          <Route key={route.path} path={route.path} element={<RoutePage route={route} />} />
         ))}
-        <Route path="/lifecycle/*" element={<LifecycleRedirect />} />
         <Route path="/lifecycle" element={<LifecycleRedirect />} />
+        <Route path="/lifecycle/:stage" element={<LifecycleRedirect />} />
         <Route path="*" element={<NotFound />} />
       </Routes>
+      <ScrollBar />
+      <WhatsNewNotice />
+      <UpdateRequiredSlot />
     </>
+  );
+}
+
+export function App() {
+  return (
+    <ContextStack>
+      <Shell />
+    </ContextStack>
   );
 }

@@ -1,9 +1,18 @@
-// The route table of the interface: every page the application can show, by path.
+// The route table of the interface: every page the application can show, by path, with the
+// frame the shell draws around it.
+
+/**
+ * - "library": the navigation header above the page and the footer below it;
+ * - "plain": the page on the bare background, footer only;
+ * - "workspace": the whole window is the page (it brings its own toolbar).
+ */
+export type PageFrameKind = 'library' | 'plain' | 'workspace';
 
 export interface RouteEntry {
   path: string;
   /** Human name of the page, shown until the page's own content lands. */
   page: string;
+  frame: PageFrameKind;
   /** Document title; pages without one use the product name. */
   title?: string;
 }
@@ -12,28 +21,46 @@ export const STAGE_SLUGS = ['development', 'structure', 'refining', 'polishing']
 export const SEA_SLUGS = ['surface', 'current', 'depths', 'abyss'] as const;
 
 export const ROUTES: readonly RouteEntry[] = [
-  { path: '/', page: 'Home' },
-  { path: '/planner', page: 'Scene Planner' },
-  { path: '/planner/dashboard', page: 'Dashboard', title: 'Quillory Dashboard' },
-  { path: '/quillory', page: 'Story Atlas' },
-  ...STAGE_SLUGS.map((slug) => ({ path: `/quillory/${slug}`, page: 'Story Atlas' })),
-  { path: '/discover', page: 'Discover' },
-  { path: '/favourites', page: 'Favourites' },
-  { path: '/archive', page: 'Index' },
-  ...SEA_SLUGS.map((slug) => ({ path: `/sea/${slug}`, page: 'The Sea' })),
-  { path: '/constellation', page: 'Constellations' },
-  { path: '/clinic', page: 'The Clinic' },
-  { path: '/psych-preview', page: 'Psychology Cards' },
-  { path: '/names', page: 'Character Names', title: 'Character Names | Quillory' },
-  { path: '/help', page: 'Help', title: 'Help | Quillory' },
-  { path: '/login', page: 'Sign In' },
-  { path: '/register', page: 'Create Account' },
-  { path: '/forgot-password', page: 'Forgot Password' },
-  { path: '/reset-password', page: 'Reset Password' },
-  { path: '/verify-email', page: 'Verify Email' },
-  { path: '/check-email', page: 'Check Email' },
-  { path: '/account', page: 'Account' },
-  { path: '/coming-soon', page: 'Coming Soon' },
+  { path: '/', page: 'Home', frame: 'library' },
+  { path: '/planner', page: 'Scene Planner', frame: 'workspace' },
+  {
+    path: '/planner/dashboard',
+    page: 'Dashboard',
+    frame: 'workspace',
+    title: 'Quillory Dashboard',
+  },
+  { path: '/quillory', page: 'Story Atlas', frame: 'library' },
+  ...STAGE_SLUGS.map((slug) => ({
+    path: `/quillory/${slug}`,
+    page: 'Story Atlas',
+    frame: 'library' as const,
+  })),
+  { path: '/discover', page: 'Discover', frame: 'library' },
+  { path: '/favourites', page: 'Favourites', frame: 'library' },
+  { path: '/archive', page: 'Index', frame: 'library' },
+  ...SEA_SLUGS.map((slug) => ({
+    path: `/sea/${slug}`,
+    page: 'The Sea',
+    frame: 'library' as const,
+  })),
+  { path: '/constellation', page: 'Constellations', frame: 'library' },
+  { path: '/clinic', page: 'The Clinic', frame: 'library' },
+  { path: '/psych-preview', page: 'Psychology Cards', frame: 'library' },
+  {
+    path: '/names',
+    page: 'Character Names',
+    frame: 'library',
+    title: 'Character Names | Quillory',
+  },
+  { path: '/help', page: 'Help', frame: 'library', title: 'Help | Quillory' },
+  { path: '/login', page: 'Sign In', frame: 'library' },
+  { path: '/register', page: 'Create Account', frame: 'library' },
+  { path: '/forgot-password', page: 'Forgot Password', frame: 'library' },
+  { path: '/reset-password', page: 'Reset Password', frame: 'library' },
+  { path: '/verify-email', page: 'Verify Email', frame: 'plain' },
+  { path: '/check-email', page: 'Check Email', frame: 'plain' },
+  { path: '/account', page: 'Account', frame: 'library' },
+  { path: '/coming-soon', page: 'Coming Soon', frame: 'plain' },
 ];
 
 export const DEFAULT_TITLE = 'Quillory';
