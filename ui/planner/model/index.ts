@@ -55,21 +55,25 @@ export type { ReadDocumentFailure, ReadDocumentResult, ReadDocumentSuccess } fro
 export { INVALID_DOCUMENT_MESSAGE, readDocument } from './readDocument';
 export type { CarriedParts, FileWrite, ReadEffects, StorageWrite } from './readEffects';
 export { DEFAULT_CHARACTER_ORDER } from './readEffects';
+export { readRecords } from './readRecords';
 export { isDemoBoard, readRegistry, registryForStorage } from './registry';
 export type { CardAddress, CardRelocation } from './relocation';
 export {
+  anchorSceneRecordsOnBeat,
   beatInserted,
   beatMoved,
   beatRemoved,
+  cardReaddressed,
   relocateChapterOrders,
   relocateRecords,
   slotInserted,
   slotMoved,
+  slotCleared,
   slotRemoved,
   slotsSwapped,
 } from './relocation';
 export type { InsertSlotOptions } from './slotOps';
-export { insertSlot, moveSlot, removeSlot, swapSlots } from './slotOps';
+export { insertSlot, moveSlot, moveSlotBetweenTracks, removeSlot, swapSlots } from './slotOps';
 export {
   BEAT_SNAPSHOT_PREFIX,
   CUSTOM_TEMPLATES_KEY,

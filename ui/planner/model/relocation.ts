@@ -294,3 +294,52 @@ export function relocateChapterOrders(
       : beatOrder,
   };
 }
+
+/** The cards of slot `index` are gone (the slot itself stays, emptied): references to them go. */
+export const slotCleared =
+  (index: number): CardRelocation =>
+  (slot, beat) =>
+    slot === index ? null : { slot, beat };
+
+/** One card takes a new address (a beat becoming a scene card, say); every other card stays. */
+export const cardReaddressed =
+  (from: CardAddress, to: CardAddress): CardRelocation =>
+  (slot, beat) =>
+    slot === from.slot && beat === from.beat ? to : { slot, beat };
+
+/**
+ * A scene card became beat `target.beat` of slot `target.slot`: the story questions raised, the
+ * plants planted and the knowledge items raised on that scene follow it as records placed on the
+ * beat. Their other slot fields keep naming the scene's slot, which callers empty or remove.
+ */
+export function anchorSceneRecordsOnBeat<T extends SlotReferenceRecords>(
+  records: T,
+  boardId: string,
+  slot: number,
+  target: { slot: number; beat: number },
+): T {
+  const follow = <R extends { stackIdx: number | null }>(record: R, anchor: keyof R): R =>
+    record.stackIdx === null && record[anchor] === slot
+      ? { ...record, [anchor]: target.slot, stackIdx: target.beat }
+      : record;
+  const storyQuestions = mapChanged(records.storyQuestions, (record) =>
+    belongsToBoard(record, boardId) ? follow(record, 'raisedAt') : record,
+  );
+  const plantPayoffs = mapChanged(records.plantPayoffs, (record) =>
+    belongsToBoard(record, boardId) ? follow(record, 'plantedAt') : record,
+  );
+  const knowledgeItems = mapChanged(records.knowledgeItems, (record) => follow(record, 'raisedAt'));
+  if (
+    storyQuestions === records.storyQuestions &&
+    plantPayoffs === records.plantPayoffs &&
+    knowledgeItems === records.knowledgeItems
+  ) {
+    return records;
+  }
+  return {
+    ...records,
+    storyQuestions: storyQuestions as StoryQuestion[],
+    plantPayoffs: plantPayoffs as PlantPayoff[],
+    knowledgeItems: knowledgeItems as KnowledgeItem[],
+  };
+}

@@ -142,3 +142,30 @@ export function swapSlots<R extends SlotReferenceRecords>(
   source[b] = a;
   return withReferencesMoved(state, rearrangeSlots(state.board, source), slotsSwapped(a, b));
 }
+
+/**
+ * Move slot `from` to index `to` as a card dragged between lanes: it leaves its track and joins
+ * the one it lands in. Unlike `moveSlot`, track starts in between travel with their cards, so
+ * every other card stays in its track. A title on the moved slot passes to the card that follows
+ * it (when that card starts no track of its own; the last slot of the board hands it to the card
+ * that slides into its place). The moved card carries no title, except that moving backwards onto
+ * a track's first card makes it that track's new first card.
+ */
+export function moveSlotBetweenTracks<R extends SlotReferenceRecords>(
+  state: BoardState<R>,
+  from: number,
+  to: number,
+): BoardState<R> {
+  const moved = moveSlot(state, from, to);
+  const titles = state.board.chapterTitles;
+  if (moved === state || !Array.isArray(titles)) return moved;
+  const count = state.board.slotIds.length;
+  const padded = paddedTitles(titles, count);
+  const movedTitle = padded[from];
+  const kept = [...padded.slice(0, from), ...padded.slice(from + 1)];
+  if (movedTitle !== null && from < kept.length && kept[from] === null) kept[from] = movedTitle;
+  const split = to < from && to < kept.length && kept[to] !== null ? to + 1 : to;
+  const next = [...kept.slice(0, split), null, ...kept.slice(split)];
+  if (movedTitle !== null && from === count - 1 && next[from] === null) next[from] = movedTitle;
+  return { ...moved, board: { ...moved.board, chapterTitles: next } };
+}
