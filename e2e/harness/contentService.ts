@@ -1,8 +1,9 @@
 // Starts the real content service for an end-to-end test: a free loopback port, a fresh SQLite
-// database in a temporary folder, and the announced version the test needs.
-import { spawn } from 'node:child_process';
+// database in a temporary folder, and the announced version the test needs. Account mail lands
+// in the service's outbox folder, where a test reads the links a writer would click.
+import { execFileSync, spawn } from 'node:child_process';
 import type { ChildProcess } from 'node:child_process';
-import { existsSync, mkdtempSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, readdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { repoRoot } from './app';
@@ -30,13 +31,84 @@ export interface ContentServiceOptions {
   extraArgs?: string[];
 }
 
+/** One message the service wrote to its outbox. */
+export interface OutboxMail {
+  to: string;
+  subject: string;
+  body: string;
+}
+
+export type AccountTokenKind = 'verify-email' | 'reset-password';
+
+export interface TestAccount {
+  email: string;
+  password: string;
+  name?: string;
+}
+
 export interface ContentService {
   /** Base URL, e.g. "http://127.0.0.1:41234" (what the application is pointed at). */
   url: string;
   database: string;
+  /** The folder the service writes account mail to, one file per message. */
+  outbox: string;
   /** Everything the service printed so far. */
   readonly log: string;
+  /** Every message in the outbox, oldest first. */
+  mail(): OutboxMail[];
+  /**
+   * The newest link to `path` (e.g. "/verify-email") mailed to `to`, waiting for the message
+   * when it has not been written yet.
+   */
+  mailedLink(to: string, path: string): Promise<string>;
+  /** Ages every unused token of this kind past its expiry, as if its lifetime had passed. */
+  expireTokens(kind: AccountTokenKind): void;
+  /** Registers an account and follows its verification link, as a writer would. */
+  createVerifiedAccount(account: TestAccount): Promise<void>;
+  /** The HTTP status the service answers a sign-in with. */
+  signInStatus(email: string, password: string): Promise<number>;
   stop(): Promise<void>;
+}
+
+function readOutbox(folder: string): OutboxMail[] {
+  if (!existsSync(folder)) return [];
+  // File names start with the time written, so name order is sending order.
+  return readdirSync(folder)
+    .filter((name) => name.endsWith('.eml'))
+    .sort()
+    .map((name) => {
+      const text = readFileSync(join(folder, name), 'utf8');
+      const split = text.indexOf('\r\n\r\n');
+      const head = split < 0 ? text : text.slice(0, split);
+      const header = (key: string) => new RegExp(`^${key}: (.*)$`, 'mi').exec(head)?.[1] ?? '';
+      return {
+        to: header('To').trim(),
+        subject: header('Subject').trim(),
+        body: split < 0 ? '' : text.slice(split + 4),
+      };
+    });
+}
+
+function linkIn(body: string, path: string): string | null {
+  const links = body.match(/[a-z][a-z0-9+.-]*:\/\/\S+/gi) ?? [];
+  return links.find((link) => new URL(link).pathname === path) ?? null;
+}
+
+// Python's standard library carries SQLite, and Python is on every machine this project builds
+// on; the database path is an argument, never part of the statement.
+const EXPIRE_TOKENS = `
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1], timeout=10)
+db.execute("UPDATE account_tokens SET expires_at = created_at - 1 WHERE kind = ? AND used_at IS NULL", (sys.argv[2],))
+db.commit()
+`;
+
+function postJson(base: string, path: string, body: unknown): Promise<Response> {
+  return fetch(base + path, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/json' },
+    body: JSON.stringify(body),
+  });
 }
 
 const LISTENING = /quillory-content listening on (http:\/\/[^\s]+)/;
@@ -49,7 +121,8 @@ export async function startContentService(
   const database = join(dir, 'content.db');
   const args = ['--host', '127.0.0.1', '--port', '0', '--db', database];
   args.push('--origins', 'app://quillory');
-  args.push('--outbox', join(dir, 'outbox'));
+  const outbox = join(dir, 'outbox');
+  args.push('--outbox', outbox);
   if (options.announceVersion !== undefined) {
     args.push('--announce-version', options.announceVersion);
   }
@@ -92,11 +165,41 @@ export async function startContentService(
     );
   });
 
-  return {
+  const service: ContentService = {
     url,
     database,
+    outbox,
     get log() {
       return log;
+    },
+    mail: () => readOutbox(outbox),
+    async mailedLink(to, path) {
+      const deadline = Date.now() + 10000;
+      for (;;) {
+        const link = readOutbox(outbox)
+          .filter((m) => m.to.toLowerCase() === to.toLowerCase())
+          .map((m) => linkIn(m.body, path))
+          .filter((l): l is string => l !== null)
+          .pop();
+        if (link) return link;
+        if (Date.now() > deadline) throw new Error(`No ${path} link was mailed to ${to}`);
+        await new Promise((r) => setTimeout(r, 100));
+      }
+    },
+    expireTokens(kind) {
+      execFileSync('python3', ['-c', EXPIRE_TOKENS, database, kind]);
+    },
+    async createVerifiedAccount(account) {
+      const registered = await postJson(url, '/api/auth/register', account);
+      if (registered.status !== 201) {
+        throw new Error(`registering ${account.email} answered ${registered.status}`);
+      }
+      const link = await service.mailedLink(account.email, '/verify-email');
+      const verified = await fetch(`${url}/api/auth/verify-email${new URL(link).search}`);
+      if (!verified.ok) throw new Error(`verifying ${account.email} answered ${verified.status}`);
+    },
+    async signInStatus(email, password) {
+      return (await postJson(url, '/api/auth/login', { email, password })).status;
     },
     async stop() {
       if (child.exitCode !== null || child.signalCode !== null) return;
@@ -111,4 +214,5 @@ export async function startContentService(
       }
     },
   };
+  return service;
 }

@@ -6,6 +6,11 @@ export interface InterfaceConfig {
   contentBaseUrl: string;
   /** Measurement identifier of the outside analytics tag; empty keeps the tag off. */
   analyticsMeasurementId: string;
+  /** The maker's terms of service and privacy pages, opened in the system browser. */
+  termsUrl: string;
+  privacyUrl: string;
+  /** Where a writer asks for help with their account. */
+  contactEmail: string;
 }
 
 declare global {
@@ -15,6 +20,9 @@ declare global {
 }
 
 export const DEFAULT_CONTENT_BASE_URL = 'http://127.0.0.1:8787';
+export const DEFAULT_TERMS_URL = 'https://quillory.app/terms';
+export const DEFAULT_PRIVACY_URL = 'https://quillory.app/privacy';
+export const DEFAULT_CONTACT_EMAIL = 'help@quillory.app';
 
 /** Build-time setting; unset in every build this repository makes. */
 const BUILD_ANALYTICS_ID: string = import.meta.env.VITE_ANALYTICS_MEASUREMENT_ID ?? '';
@@ -31,6 +39,9 @@ export function readConfig(
   return {
     contentBaseUrl: base.replace(/\/+$/, ''),
     analyticsMeasurementId: text(injected?.analyticsMeasurementId) ?? BUILD_ANALYTICS_ID.trim(),
+    termsUrl: text(injected?.termsUrl) ?? DEFAULT_TERMS_URL,
+    privacyUrl: text(injected?.privacyUrl) ?? DEFAULT_PRIVACY_URL,
+    contactEmail: text(injected?.contactEmail) ?? DEFAULT_CONTACT_EMAIL,
   };
 }
 

@@ -75,10 +75,12 @@ export function AccountDetails() {
   const { user, logout } = useUser();
   const navigate = useNavigate();
   if (!user) return null;
-  const signOut = async () => {
-    await logout();
-    navigate('/login');
-  };
+  // An unreachable service leaves the session as it is and the page where it was.
+  const signOut = () =>
+    logout().then(
+      () => navigate('/login'),
+      () => undefined,
+    );
   return (
     <div className="nav-account">
       {user.name && <p className="nav-account-name">{user.name}</p>}

@@ -22,10 +22,37 @@ describe('request rewrite', () => {
     expect(new Headers(init?.headers).get('Authorization')).toBe('Bearer tok');
   });
 
-  it("keeps a caller's own Authorization header", async () => {
+  it.each<HeadersInit>([
+    { Authorization: 'Basic abc' },
+    { authorization: 'Basic abc' },
+    new Headers({ AUTHORIZATION: 'Basic abc' }),
+    [['aUtHoRiZaTiOn', 'Basic abc']],
+  ])("keeps a caller's own Authorization header given as %j", async (headers) => {
     const { target, calls } = setup('tok');
-    await target.fetch('/api/x', { headers: { Authorization: 'Basic abc' } });
+    await target.fetch('/api/x', { headers });
     expect(new Headers(calls[0][1]?.headers).get('Authorization')).toBe('Basic abc');
+  });
+
+  it('reads the token when each request starts, not when the rewrite is installed', async () => {
+    let token: string | null = null;
+    const calls: Array<RequestInit | undefined> = [];
+    const target = {
+      fetch: ((_: RequestInfo | URL, init?: RequestInit) => {
+        calls.push(init);
+        return Promise.resolve(new Response('{}'));
+      }) as typeof fetch,
+    };
+    installRequestRewrite(target, { baseUrl: 'http://svc.test', readToken: () => token });
+    await target.fetch('/api/auth/me');
+    token = 'after-sign-in';
+    await target.fetch('/api/auth/me');
+    token = null;
+    await target.fetch('/api/auth/me');
+    expect(calls.map((init) => new Headers(init?.headers).get('Authorization'))).toEqual([
+      null,
+      'Bearer after-sign-in',
+      null,
+    ]);
   });
 
   it.each(['/apix', '/api', 'http://elsewhere.test/api/x', '/assets/app.js'])(
