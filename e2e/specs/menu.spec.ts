@@ -19,7 +19,10 @@ describe('application menu', () => {
     app = await launchApp();
     await app.press('ctrl+1');
     await expect.poll(() => app!.page.url()).toBe('app://quillory/planner');
-    await app.page.evaluate(() => history.pushState({}, '', '/'));
+    await app.page.evaluate(() =>
+      window.dispatchEvent(new CustomEvent('host-navigate', { detail: '/' })),
+    );
+    await expect.poll(() => app!.page.url()).toBe('app://quillory/');
     await app.recordEvents(['host-navigate', 'host-file-new']);
     await app.press('ctrl+n');
     await expect.poll(() => app!.receivedEvents()).toEqual([['host-navigate', '/planner']]);

@@ -3,6 +3,7 @@
 import { useEffect } from 'react';
 import type { ReactNode } from 'react';
 import { Navigate, Route, Routes, useLocation, useNavigate } from 'react-router-dom';
+import * as account from './account';
 import { ArcProvider } from './arc/ArcProvider';
 import { FavouritesProvider, PsychFavouritesProvider } from './favourites/FavouritesProvider';
 import { ComingSoonPage } from './frame/ComingSoonPage';
@@ -10,6 +11,7 @@ import { NotFoundPage } from './frame/NotFoundPage';
 import { PageFrame } from './frame/PageFrame';
 import { PlaceholderPage } from './frame/PlaceholderPage';
 import { HomePage } from './home/HomePage';
+import { PlannerPage } from '../planner/workspace';
 import { WhatsNewNotice } from './notices/WhatsNewNotice';
 import { DEFAULT_TITLE, NOT_FOUND_TITLE, ROUTES, lifecycleRedirect } from './routes';
 import type { RouteEntry } from './routes';
@@ -22,7 +24,15 @@ import { useVisitReport } from './visits/useVisitReport';
 /** Pages that have landed; every other route shows the placeholder until its page does. */
 const PAGES: Readonly<Record<string, () => ReactNode>> = {
   '/': () => <HomePage />,
+  '/planner': () => <PlannerPage />,
   '/coming-soon': () => <ComingSoonPage />,
+  '/login': () => <account.LoginPage />,
+  '/register': () => <account.RegisterPage />,
+  '/forgot-password': () => <account.ForgotPasswordPage />,
+  '/reset-password': () => <account.ResetPasswordPage />,
+  '/verify-email': () => <account.VerifyEmailPage />,
+  '/check-email': () => <account.CheckEmailPage />,
+  '/account': () => <account.AccountPage />,
 };
 
 function useDocumentTitle(title: string): void {

@@ -1,0 +1,285 @@
+// The planner workspace in the real application: the closed state, New Project, Save As to disk,
+// restoring after a restart and after a hard kill, Open of a bad file, closing the window with
+// unsaved work, demos and a full local storage.
+import { afterEach, describe, expect, it } from 'vitest';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { spawn } from 'node:child_process';
+import { appBinary, launchApp, makeDirs } from '../harness/app';
+import type { LaunchOptions, RunningApp } from '../harness/app';
+
+let app: RunningApp | undefined;
+afterEach(async () => {
+  await app?.kill().catch(() => undefined);
+  app = undefined;
+});
+
+/** Launch and wait until the page has settled (the splash gone, the shell listening). */
+async function relaunch(options: LaunchOptions = {}): Promise<RunningApp> {
+  const launched = await launchApp(options);
+  await launched.page.waitForFunction(() => !document.getElementById('splash'));
+  return launched;
+}
+
+async function start(options: LaunchOptions = {}): Promise<RunningApp> {
+  const launched = await relaunch(options);
+  await launched.dismissWhatsNew();
+  await launched.page.waitForFunction(() => !document.getElementById('splash'));
+  return launched;
+}
+
+async function navigate(target: RunningApp, path: string): Promise<void> {
+  await target.page.evaluate(
+    (p) => window.dispatchEvent(new CustomEvent('host-navigate', { detail: p })),
+    path,
+  );
+}
+
+async function openPlanner(target: RunningApp): Promise<void> {
+  await navigate(target, '/planner');
+  await target.page.locator('.planner-page').waitFor();
+}
+
+/** Leave the planner for the home page and come back. */
+async function leaveAndReturn(target: RunningApp): Promise<void> {
+  await navigate(target, '/');
+  await target.page.locator('.planner-page').waitFor({ state: 'detached' });
+  await openPlanner(target);
+}
+
+function menuEvent(target: RunningApp, name: string): Promise<void> {
+  return target.page.evaluate((n) => {
+    window.dispatchEvent(new CustomEvent(n));
+  }, name);
+}
+
+const boardButton = (target: RunningApp) => target.page.locator('.planner-board-button');
+const closedCard = (target: RunningApp) => target.page.getByText('No project open');
+
+async function newProject(target: RunningApp): Promise<void> {
+  await menuEvent(target, 'host-file-new');
+  await expect.poll(() => boardButton(target).textContent()).toContain('Board');
+}
+
+/** Rename the shown board through the boards popup: an edit of the shown board. */
+async function renameBoard(target: RunningApp, name: string): Promise<void> {
+  await boardButton(target).click();
+  await target.page.getByRole('button', { name: 'Rename board' }).first().click();
+  const field = target.page.getByRole('textbox', { name: 'Board name' });
+  await field.fill(name);
+  await field.press('Enter');
+  await target.page.keyboard.press('Escape');
+  await expect.poll(() => boardButton(target).textContent()).toContain(name);
+}
+
+const unsavedDialog = (target: RunningApp) =>
+  target.page.getByRole('dialog', { name: 'Unsaved Changes' });
+
+describe('planner workspace', () => {
+  it('starts closed, saves a new project as a document, and comes back after a restart', async () => {
+    const dirs = makeDirs();
+    app = await start({ dirs });
+    await openPlanner(app);
+    await expect.poll(() => closedCard(app!).isVisible()).toBe(true);
+    const panel = app.page.locator('.planner-panel-button').first();
+    expect(await panel.getAttribute('title')).toBe('Open a project first');
+    expect(await panel.getAttribute('aria-disabled')).toBe('true');
+
+    await newProject(app);
+    await renameBoard(app, 'Harbour: Lights?');
+    const chosen = join(dirs.root, 'Harbour.qlry');
+    app.scriptDialogs([{ path: chosen }]);
+    await menuEvent(app, 'host-file-save-as');
+    await expect.poll(() => app!.page.title()).toBe('Harbour.qlry — Quillory');
+    expect(app.dialogRequests()[0]).toMatchObject({
+      kind: 'save',
+      defaultPath: 'Harbour Lights.qlry',
+    });
+
+    const text = readFileSync(chosen, 'utf8');
+    const doc = JSON.parse(text) as Record<string, unknown>;
+    expect(text).toBe(JSON.stringify(doc, null, 2));
+    expect(Object.keys(doc).slice(0, 5)).toEqual([
+      'version',
+      'savedAt',
+      'planners',
+      'activeId',
+      'charProfiles',
+    ]);
+    const planners = doc.planners as Array<Record<string, unknown>>;
+    expect(planners).toHaveLength(1);
+    expect(planners[0]).toMatchObject({
+      name: 'Harbour: Lights?',
+      slotIds: [null, null, null, -1],
+      chapterTitles: ['Track 1', null, null, 'Orphan Scenes'],
+    });
+    expect(doc.activeId).toBe(planners[0].id);
+    await expect.poll(() => app!.page.locator('.planner-file-unsaved').count()).toBe(0);
+
+    expect(await app.quit()).toBe(0);
+    app = await relaunch({ dirs });
+    await openPlanner(app);
+    await expect.poll(() => closedCard(app!).isVisible()).toBe(true);
+    await leaveAndReturn(app);
+    await expect.poll(() => boardButton(app!).textContent()).toContain('Harbour: Lights?');
+  });
+
+  it('keeps an edit made right before the application is killed', async () => {
+    const dirs = makeDirs();
+    app = await start({ dirs });
+    await openPlanner(app);
+    await newProject(app);
+    await renameBoard(app, 'Last Word');
+    await app.kill('SIGKILL');
+
+    app = await relaunch({ dirs });
+    await openPlanner(app);
+    await leaveAndReturn(app);
+    await expect.poll(() => boardButton(app!).textContent()).toContain('Last Word');
+  });
+
+  it('refuses a corrupted file and keeps the open project', async () => {
+    app = await start();
+    await openPlanner(app);
+    await newProject(app);
+    await renameBoard(app, 'Keeper');
+    // Saved first, so opening asks nothing.
+    app.scriptDialogs([{ path: join(app.dirs.root, 'Keeper.qlry') }]);
+    await menuEvent(app, 'host-file-save');
+    await expect.poll(() => app!.page.title()).toBe('Keeper.qlry — Quillory');
+
+    const broken = join(app.dirs.root, 'broken.qlry');
+    writeFileSync(broken, '{"version": 1, "planners": [');
+    app.scriptDialogs([{ path: broken }]);
+    await menuEvent(app, 'host-file-open');
+    await expect
+      .poll(() => app!.page.getByRole('dialog').textContent())
+      .toContain('Failed to open file. It may be corrupted or from an incompatible version.');
+    await app.page.getByRole('button', { name: 'OK' }).click();
+    expect(await boardButton(app).textContent()).toContain('Keeper');
+    expect(await app.page.title()).toBe('Keeper.qlry — Quillory');
+  });
+
+  it('asks before the window closes on unsaved work, again after a cancelled save', async () => {
+    app = await start();
+    await openPlanner(app);
+    await newProject(app);
+    await renameBoard(app, 'Unsaved Draft');
+
+    await app.invoke('window_close', {});
+    await unsavedDialog(app).waitFor();
+    expect(await unsavedDialog(app).textContent()).toContain(
+      'Your project has unsaved changes. Save to a .qlry file before closing?',
+    );
+    app.scriptDialogs([{ cancel: true }]);
+    await app.page.getByRole('button', { name: 'Save & Close' }).click();
+    await expect.poll(() => app!.dialogRequests().length).toBe(1);
+    await unsavedDialog(app).waitFor();
+
+    const exited = app.exited();
+    // The window goes away under the click, so the click itself is not awaited to completion.
+    await app.page
+      .getByRole('button', { name: 'Close without Saving' })
+      .click({ noWaitAfter: true })
+      .catch(() => undefined);
+    expect(await exited).toBe(0);
+  });
+
+  it('asks before New Project replaces unsaved work', async () => {
+    app = await start();
+    await openPlanner(app);
+    await newProject(app);
+    await renameBoard(app, 'Precious');
+    await menuEvent(app, 'host-file-new');
+    await unsavedDialog(app).waitFor();
+    await app.page.getByRole('button', { name: 'Cancel' }).click();
+    expect(await boardButton(app).textContent()).toContain('Precious');
+    await menuEvent(app, 'host-file-new');
+    await app.page.getByRole('button', { name: 'Open without Saving' }).click();
+    await expect.poll(() => boardButton(app!).textContent()).toContain('Board');
+  });
+
+  it('runs Save As for a demo, even when it is unchanged', async () => {
+    app = await start();
+    await openPlanner(app);
+    await menuEvent(app, 'host-demo-hamlet');
+    await expect.poll(() => boardButton(app!).textContent()).toContain('Hamlet');
+    const chosen = join(app.dirs.root, 'My Hamlet.qlry');
+    app.scriptDialogs([{ path: chosen }]);
+    await app.press('ctrl+s');
+    await expect.poll(() => app!.page.title()).toBe('My Hamlet.qlry — Quillory');
+    expect(app.dialogRequests()[0]).toMatchObject({ kind: 'save', defaultPath: 'Hamlet.qlry' });
+    const saved = JSON.parse(readFileSync(chosen, 'utf8')) as {
+      planners: Array<{ id: string; stackNotes: unknown[] }>;
+    };
+    expect(saved.planners[0].id).toBe('demo-hamlet');
+    // The beat texts the stored registry leaves out are in the document.
+    expect(saved.planners[0].stackNotes.some((notes) => Array.isArray(notes))).toBe(true);
+  });
+
+  it('shows the quota notice when local storage is full, and the mirror keeps the work', async () => {
+    app = await start();
+    await openPlanner(app);
+    await newProject(app);
+    // Fill the store to the last byte: large pieces first, then ever smaller ones.
+    await app.page.evaluate(() => {
+      let i = 0;
+      for (const size of [256 * 1024, 16 * 1024, 1024, 64, 1]) {
+        const chunk = 'x'.repeat(size);
+        for (;;) {
+          try {
+            localStorage.setItem(`filler-${i++}`, chunk);
+          } catch {
+            break;
+          }
+        }
+      }
+    });
+    await renameBoard(app, 'Too Much Paper');
+    const notice = app.page.getByRole('alert');
+    await expect.poll(() => notice.textContent()).toContain('Storage is full.');
+    const dataDir = await app.invoke<string>('path_app_local_data_dir');
+    await expect
+      .poll(() => readFileSync(join(dataDir, 'mrw-planners-v1.json'), 'utf8'))
+      .toContain('"name":"Too Much Paper"');
+    await notice.getByRole('button', { name: 'Dismiss' }).click();
+    await expect.poll(() => notice.count()).toBe(0);
+  });
+
+  it('opens a file given at launch, and one handed over while running', async () => {
+    const dirs = makeDirs();
+    const board = (id: string, name: string) => ({ id, name, slotIds: [-1, null] });
+    const given = join(dirs.root, 'Given Story.qlry');
+    writeFileSync(given, JSON.stringify({ version: 1, planners: [board('b-given', 'Given')] }));
+    const later = join(dirs.root, 'Later Story.qlry');
+    writeFileSync(later, JSON.stringify({ version: 1, planners: [board('b-later', 'Later')] }));
+
+    app = await relaunch({ dirs, files: [given] });
+    await openPlanner(app);
+    await expect.poll(() => boardButton(app!).textContent()).toContain('Given');
+    expect(await app.page.title()).toBe('Given Story.qlry — Quillory');
+
+    // A second start hands its file to the running application and exits.
+    const second = spawn(appBinary, [later], { env: app.env, stdio: 'ignore' });
+    expect(await new Promise((resolve) => second.once('exit', resolve))).toBe(0);
+    await expect.poll(() => app!.page.title()).toBe('Later Story.qlry — Quillory');
+    expect(await boardButton(app).textContent()).toContain('Later');
+  });
+
+  it("enables the planner's menu items only while the page is shown", async () => {
+    app = await start();
+    await openPlanner(app);
+    await app.recordEvents(['host-file-save']);
+    await app.press('ctrl+s');
+    await expect.poll(() => app!.receivedEvents()).toEqual([['host-file-save', null]]);
+    await navigate(app, '/');
+    await app.page.locator('.planner-page').waitFor({ state: 'detached' });
+    await app.press('ctrl+s');
+    // The key press is handled at once; a moment is enough to be sure nothing came.
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    expect(await app.receivedEvents()).toHaveLength(1);
+    await openPlanner(app);
+    await app.press('ctrl+s');
+    await expect.poll(() => app!.receivedEvents()).toHaveLength(2);
+  });
+});

@@ -1,0 +1,346 @@
+// File commands of the planner: New, New from template, Open, Save, Save As, Close, demos,
+// files given from outside, and the questions asked before unsaved work is replaced.
+import {
+  BEAT_SNAPSHOT_PREFIX,
+  DEFAULT_CHARACTER_ORDER,
+  REGISTRY_KEY,
+  newProjectBoard,
+  projectStorageKeys,
+  readDocument,
+  serialiseDocument,
+} from '../../model';
+import type { PlannerBoard, ProjectRecords, ReadDocumentSuccess } from '../../model';
+import { invoke } from '../../../platform/host';
+import { removeStorage, storageKeys } from '../../../platform/storage';
+import { hostOpenFile, hostSaveFile, hostWriteToPath } from '../../../shell';
+import { demoProject } from '../demos/demoProject';
+import { loadDemoData } from '../demos/demoIndex';
+import { suggestedFileName } from '../logic/suggestedName';
+import { buildTemplateProject, findTemplate } from '../logic/templates';
+import type { FileBinding, UnsavedVariant } from '../state/workspaceState';
+import { emptyRecords } from '../state/workspaceState';
+import type { Workspace } from '../state/workspace';
+import {
+  PROJECT_CLOSED_KEY,
+  discardProject,
+  removeKeys,
+  storeJson,
+  storeText,
+  sweepPhotos,
+  sweepStrays,
+  writeBoardFiles,
+  writeDataFile,
+} from '../storage/workingStorage';
+import { projectDocument } from './projectDocument';
+
+export const OPEN_FAILED_MESSAGE =
+  'Failed to open file. It may be corrupted or from an incompatible version.';
+
+type Command = () => Promise<void>;
+export type UnsavedChoice = 'cancel' | 'discard' | 'save';
+
+/** The file name at the end of a path. */
+function baseName(path: string): string {
+  return path.slice(path.lastIndexOf('/') + 1);
+}
+
+/** A file URL as a local path: "file://" stripped, percent-escapes decoded. */
+export function pathFromFileUrl(url: string): string {
+  return decodeURIComponent(url.replace(/^file:\/\//, ''));
+}
+
+function recordsOf(read: ReadDocumentSuccess): ProjectRecords {
+  const p = read.project;
+  return {
+    charProfiles: p.charProfiles,
+    charNotes: p.charNotes,
+    locationProfiles: p.locationProfiles,
+    charColors: p.charColors,
+    storyQuestions: p.storyQuestions,
+    plantPayoffs: p.plantPayoffs,
+    cmmState: p.cmmState,
+    charRelTree: p.charRelTree,
+    charPhotos: p.charPhotos,
+    snapshots: p.snapshots,
+    customTemplates: p.customTemplates,
+    chapterActMap: p.chapterActMap,
+    storyDateZones: p.storyDateZones,
+    knowledgeItems: p.knowledgeItems,
+    charBios: p.charBios,
+    charFacts: p.charFacts,
+    charBackstory: p.charBackstory,
+    extraChars: p.extraChars,
+    extraLocations: p.extraLocations,
+  };
+}
+
+export class FileCommands {
+  /** The command waiting behind the unsaved-changes question. */
+  private pending: Command | null = null;
+  /** One save at a time: a second request while the first runs joins it. */
+  private saving: Promise<boolean> | null = null;
+
+  constructor(private readonly ws: Workspace) {}
+
+  private get state() {
+    return this.ws.state;
+  }
+
+  // ---- asking first --------------------------------------------------------------------------
+
+  /** Run `command`, or first ask what to do with unsaved changes. */
+  async guarded(variant: UnsavedVariant, command: Command): Promise<void> {
+    if (!this.state.unsaved || !this.state.open) {
+      await command();
+      return;
+    }
+    this.pending = command;
+    this.ws.showDialog({ kind: 'unsaved', variant });
+  }
+
+  async resolveUnsaved(choice: UnsavedChoice): Promise<void> {
+    const dialog = this.state.dialog;
+    const command = this.pending;
+    this.ws.showDialog(null);
+    if (choice === 'cancel' || !command) {
+      this.pending = null;
+      return;
+    }
+    if (choice === 'save') {
+      await this.save();
+      // A cancelled or failed save keeps the question open rather than dropping the work.
+      if (this.state.unsaved && dialog?.kind === 'unsaved') {
+        this.ws.showDialog(dialog);
+        return;
+      }
+    } else {
+      this.ws.store.update('view', { unsaved: false });
+    }
+    this.pending = null;
+    await command();
+  }
+
+  // ---- closing the window ----------------------------------------------------------------------
+
+  async requestWindowClose(): Promise<void> {
+    if (this.state.open && this.state.unsaved) {
+      this.ws.showDialog({ kind: 'window-close' });
+      return;
+    }
+    await this.destroyWindow();
+  }
+
+  async resolveWindowClose(choice: UnsavedChoice): Promise<void> {
+    this.ws.showDialog(null);
+    if (choice === 'cancel') return;
+    if (choice === 'save') {
+      await this.save();
+      if (this.state.unsaved) {
+        this.ws.showDialog({ kind: 'window-close' });
+        return;
+      }
+    }
+    await this.destroyWindow();
+  }
+
+  private async destroyWindow(): Promise<void> {
+    await invoke('window_destroy', {}).catch(() => undefined);
+  }
+
+  // ---- saving --------------------------------------------------------------------------------
+
+  private async documentText(): Promise<string> {
+    const boards = this.ws.syncBoardList();
+    return serialiseDocument(await projectDocument(this.state, boards));
+  }
+
+  /** Clear the unsaved flag only when nothing changed while the file was being written. */
+  private markSaved(
+    seen: { board: PlannerBoard | null; records: ProjectRecords },
+    extra: { binding?: FileBinding; demo?: boolean } = {},
+  ): void {
+    const unchanged = this.state.board === seen.board && this.state.records === seen.records;
+    this.ws.store.update('view', { ...extra, ...(unchanged ? { unsaved: false } : {}) });
+  }
+
+  save(): Promise<boolean> {
+    this.saving ??= this.runSave().finally(() => {
+      this.saving = null;
+    });
+    return this.saving;
+  }
+
+  saveAs(): Promise<boolean> {
+    this.saving ??= this.runSaveAs().finally(() => {
+      this.saving = null;
+    });
+    return this.saving;
+  }
+
+  private async runSave(): Promise<boolean> {
+    if (!this.state.open) return false;
+    const path = this.state.binding?.path;
+    if (!this.state.demo && path) {
+      const seen = { board: this.state.board, records: this.state.records };
+      if (await hostWriteToPath(await this.documentText(), path)) {
+        this.markSaved(seen);
+        return true;
+      }
+    }
+    return this.runSaveAs();
+  }
+
+  private async runSaveAs(): Promise<boolean> {
+    if (!this.state.open) return false;
+    const seen = { board: this.state.board, records: this.state.records };
+    const text = await this.documentText();
+    const first = this.state.boards[0] ?? this.state.board;
+    const saved = await hostSaveFile(text, suggestedFileName(first?.name));
+    if (!saved) return false;
+    this.markSaved(seen, { binding: { path: saved.path, name: saved.name }, demo: false });
+    return true;
+  }
+
+  // ---- replacing the project -----------------------------------------------------------------
+
+  private openBoardIds(): string[] {
+    return this.state.boards.map((board) => board.id);
+  }
+
+  private discardOpenProject(): void {
+    discardProject(this.state.namespace, this.openBoardIds());
+  }
+
+  /** Steps shared by New Project and New from template once the boards exist. */
+  private async startProject(boards: PlannerBoard[], records: ProjectRecords): Promise<void> {
+    const ids = boards.map((board) => board.id);
+    sweepStrays(ids[0], ids);
+    sweepPhotos(ids);
+    removeStorage(PROJECT_CLOSED_KEY);
+    await this.ws.present({
+      boards,
+      activeId: ids[0],
+      records,
+      binding: null,
+      demo: false,
+      chapterView: false,
+    });
+  }
+
+  newProject(): Promise<void> {
+    return this.guarded('opening', () => this.startProject([newProjectBoard()], emptyRecords()));
+  }
+
+  newProjectFromTemplate(templateId: string): Promise<void> {
+    const found = findTemplate(templateId);
+    if (!found) return Promise.resolve();
+    return this.guarded('opening', async () => {
+      this.discardOpenProject();
+      const built = buildTemplateProject(found.template, found.category.id);
+      await this.startProject(built.boards, {
+        ...emptyRecords(),
+        chapterActMap: built.chapterActMap,
+      });
+    });
+  }
+
+  /** Take a read document: the old project's storage goes, the document's is written. */
+  private async takeDocument(read: ReadDocumentSuccess, binding: FileBinding): Promise<void> {
+    const { effects } = read;
+    this.discardOpenProject();
+    if (effects.clearBeatSnapshots) {
+      removeKeys(storageKeys().filter((key) => key.startsWith(BEAT_SNAPSHOT_PREFIX)));
+    }
+    for (const write of effects.storage) storeJson(write.key, write.value);
+    for (const write of effects.files) void writeDataFile(write.file, write.value);
+    removeStorage(PROJECT_CLOSED_KEY);
+    await this.ws.present({
+      boards: read.project.planners,
+      activeId: read.activeBoard.id,
+      records: recordsOf(read),
+      binding,
+      demo: false,
+      collaborator: read.collaborator,
+      baseSnapshot: read.baseSnapshot,
+    });
+  }
+
+  open(): Promise<void> {
+    return this.guarded('opening', async () => {
+      const file = await hostOpenFile();
+      if (!file) return;
+      const read = readDocument(file.content);
+      if (!read.ok) {
+        this.ws.showMessage(OPEN_FAILED_MESSAGE);
+        return;
+      }
+      await this.takeDocument(read, { path: file.path, name: file.name });
+    });
+  }
+
+  /** A file the application was asked to open (at launch or while running). */
+  openFromUrl(url: string): Promise<void> {
+    return this.guarded('opening', async () => {
+      try {
+        const path = pathFromFileUrl(url);
+        const text = await invoke('fs_read_text_file', { path });
+        const read = readDocument(text);
+        if (!read.ok) throw new Error(read.message);
+        await this.takeDocument(read, { path, name: baseName(path) });
+      } catch (error) {
+        console.error('Deep-link file open error:', error);
+        this.ws.showMessage(OPEN_FAILED_MESSAGE);
+      }
+    });
+  }
+
+  closeProject(): Promise<void> {
+    return this.guarded('closing', async () => {
+      if (!this.state.open) return;
+      this.discardOpenProject();
+      sweepStrays(null, []);
+      removeStorage(REGISTRY_KEY);
+      storeText(PROJECT_CLOSED_KEY, '1');
+      this.ws.enterClosed();
+    });
+  }
+
+  loadDemo(index: number): Promise<void> {
+    return this.guarded('opening', async () => {
+      let project;
+      try {
+        project = demoProject(await loadDemoData(index));
+      } catch (error) {
+        console.error('Demo load error:', error);
+      }
+      if (!project) return;
+      const { boards, records } = project;
+      const ids = boards.map((board) => board.id);
+      const ns = ids[0];
+      this.discardOpenProject();
+      sweepStrays(ns, ids);
+      sweepPhotos(ids);
+      removeStorage(PROJECT_CLOSED_KEY);
+      const keys = projectStorageKeys(ns);
+      if (records.storyQuestions.length > 0) storeJson(keys.storyQuestions, records.storyQuestions);
+      if (records.plantPayoffs.length > 0) storeJson(keys.plantPayoffs, records.plantPayoffs);
+      storeJson(keys.charProfiles, records.charProfiles);
+      storeJson(keys.locationProfiles, records.locationProfiles);
+      storeJson(keys.cmmState, records.cmmState);
+      storeJson(keys.charRelTree, records.charRelTree);
+      storeJson(keys.charBios, records.charBios);
+      storeJson(keys.charFacts, records.charFacts);
+      storeJson(keys.charBackstory, records.charBackstory);
+      storeJson(keys.knowledgeItems, records.knowledgeItems);
+      storeJson(keys.charNotes, {});
+      storeJson(keys.charPhotos, {});
+      storeJson(keys.extraChars, []);
+      storeJson(keys.extraLocations, []);
+      storeJson(keys.characterOrder, DEFAULT_CHARACTER_ORDER);
+      storeJson(keys.characterPillOrder, []);
+      // The built-in texts replace whatever an earlier visit to this demo left in its files.
+      for (const board of boards) writeBoardFiles(board, ['stackNotes']);
+      await this.ws.present({ boards, activeId: ns, records, binding: null, demo: true });
+    });
+  }
+}

@@ -1,0 +1,150 @@
+// Showing the planner page: closed the first time after launch (unless a file was given to the
+// application), later the stored project comes back unless it was closed.
+import {
+  LEGACY_BOARD_KEY,
+  REGISTRY_FILE,
+  REGISTRY_KEY,
+  newBoard,
+  projectFiles,
+  projectStorageKeys,
+  readRegistry,
+} from '../../model';
+import type { PlannerRegistry } from '../../model';
+import { invoke } from '../../../platform/host';
+import { readStorage, readStorageJson, removeStorage } from '../../../platform/storage';
+import type { Workspace } from '../state/workspace';
+import { legacyPhotoKeys } from '../storage/showBoard';
+import {
+  CHAPTER_VIEW_KEY,
+  PROJECT_CLOSED_KEY,
+  RECENTS_KEY,
+  dataFilesSettled,
+  readDataFile,
+  readProjectRecords,
+  storeJson,
+  sweepHistories,
+  sweepStrays,
+  writeDataFile,
+} from '../storage/workingStorage';
+import type { FileCommands } from './fileCommands';
+
+let shownSinceLaunch = false;
+
+/**
+ * The stored registry. Local storage commits to disk lazily, so after a hard stop it can lag
+ * behind the application-data mirror, which the host writes at once after every change: the
+ * mirror is preferred whenever it holds a usable registry, and copied back to local storage.
+ */
+async function storedRegistry(): Promise<PlannerRegistry> {
+  const local: unknown = readStorageJson(REGISTRY_KEY);
+  const mirror: unknown = await readDataFile(REGISTRY_FILE);
+  const legacy = readStorageJson(LEGACY_BOARD_KEY);
+  const fromMirror = readRegistry(mirror);
+  if (fromMirror) {
+    if (JSON.stringify(mirror) !== JSON.stringify(local)) storeJson(REGISTRY_KEY, mirror);
+    return fromMirror;
+  }
+  const registry = readRegistry(local, legacy);
+  if (registry) return registry;
+  const board = newBoard('Board', 3);
+  return { planners: [board], activeId: board.id };
+}
+
+function readRecents(): string[] {
+  const stored = readStorageJson(RECENTS_KEY);
+  return Array.isArray(stored) ? stored.filter((id): id is string => typeof id === 'string') : [];
+}
+
+/**
+ * Records too large for local storage live in application-data files. A local copy found at
+ * start-up is moved into its file (written before the copy is removed, so nothing is lost).
+ */
+async function recordFromFileOrCopy(key: string, file: string): Promise<unknown> {
+  const local = readStorageJson(key);
+  if (local !== null) {
+    await writeDataFile(file, local);
+    removeStorage(key);
+    return local;
+  }
+  return readDataFile(file);
+}
+
+export async function restoreStoredProject(ws: Workspace): Promise<void> {
+  const registry = await storedRegistry();
+  const ids = registry.planners.map((board) => board.id);
+  sweepStrays(registry.activeId, ids);
+  sweepHistories(ids);
+  const namespace = ids[0];
+  const records = readProjectRecords(namespace);
+  const keys = projectStorageKeys(namespace);
+  const files = projectFiles(namespace);
+  const charPhotos = await recordFromFileOrCopy(keys.charPhotos, files.charPhotos);
+  const locations = await recordFromFileOrCopy(keys.locationProfiles, files.locationProfiles);
+  if (charPhotos && typeof charPhotos === 'object') {
+    records.charPhotos = charPhotos as typeof records.charPhotos;
+  }
+  if (locations && typeof locations === 'object') {
+    records.locationProfiles = locations as typeof records.locationProfiles;
+  }
+  ws.store.update('view', { recents: readRecents() });
+  const remembered = rememberedSession(namespace);
+  await ws.present({
+    boards: registry.planners,
+    activeId: registry.activeId,
+    records,
+    binding: remembered?.binding ?? null,
+    demo: remembered?.demo ?? registry.planners[0].id.startsWith('demo-'),
+    collaborator: remembered?.collaborator ?? null,
+    baseSnapshot: remembered?.baseSnapshot ?? null,
+    chapterView: readStorage(CHAPTER_VIEW_KEY) === '1',
+    show: { readLegacyPhotos: true, readStackNotesFile: true },
+  });
+  // The older local copies of the shown board's photos now live in its files.
+  const shown = ws.state.board;
+  if (shown) {
+    const legacy = legacyPhotoKeys(shown.id);
+    for (const field of ['slotPhotos', 'stackPhotos'] as const) {
+      if (readStorage(legacy[field]) !== null && Array.isArray(shown[field])) {
+        await writeDataFile(`${legacy[field]}.json`, shown[field]);
+        removeStorage(legacy[field]);
+      }
+    }
+  }
+}
+
+/** What the page knew about the open project when it was last left, by namespace. */
+interface Session {
+  namespace: string;
+  binding: Workspace['state']['binding'];
+  demo: boolean;
+  collaborator: Workspace['state']['collaborator'];
+  baseSnapshot: Workspace['state']['baseSnapshot'];
+}
+let lastSession: Session | null = null;
+
+function rememberedSession(namespace: string): Session | null {
+  return lastSession?.namespace === namespace ? lastSession : null;
+}
+
+/** Called when the page goes away: the file binding outlives the page for the same project. */
+export function rememberSession(ws: Workspace): void {
+  const { namespace, binding, demo, collaborator, baseSnapshot, open } = ws.state;
+  lastSession = open && namespace ? { namespace, binding, demo, collaborator, baseSnapshot } : null;
+  void dataFilesSettled();
+}
+
+/** The start-up sequence of one showing of the page. */
+export async function showPlanner(ws: Workspace, files: FileCommands): Promise<void> {
+  ws.store.update('view', { chapterView: readStorage(CHAPTER_VIEW_KEY) === '1' });
+  if (!shownSinceLaunch) {
+    shownSinceLaunch = true;
+    ws.store.update('view', { recents: readRecents() });
+    const launchUrls = await invoke('deep_link_get_current', {}).catch(() => [] as string[]);
+    if (Array.isArray(launchUrls) && typeof launchUrls[0] === 'string') {
+      await files.openFromUrl(launchUrls[0]);
+    }
+    return;
+  }
+  if (readStorage(PROJECT_CLOSED_KEY) === '1') return;
+  await restoreStoredProject(ws);
+}

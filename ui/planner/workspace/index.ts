@@ -1,0 +1,15 @@
+// The planner workspace's public face: the page, the board-view boundary Stack Mode plugs into,
+// the store hooks and actions, and the registry through which later features take their menu
+// events.
+export { PlannerPage } from './ui/PlannerPage';
+export type { BoardViewComponent, BoardViewProps } from './ui/boardView';
+export { Workspace, modeOf, plannerCards } from './state/workspace';
+export type { Mode, PresentInput } from './state/workspace';
+export { useWorkspace, useWorkspaceStore } from './state/store';
+export type { WorkspaceState } from './state/workspaceState';
+export { usePlannerServices } from './ui/context';
+export { hasLaterFeature, registerPlannerFeature } from './menu/laterFeatures';
+export type { FeatureHandler, PlannerFeature } from './menu/laterFeatures';
+export { SIDE_PANELS, minWindowWidth, openSidePanel, toggleSidePanel } from './logic/sidePanels';
+export type { SidePanel } from './logic/sidePanels';
+export { QUOTA_EXCEEDED_EVENT } from './storage/workingStorage';

@@ -1,0 +1,377 @@
+// The planner page's named actions on its store: loading a project into the page, edits of the
+// shown board, boards, modes and panels. File commands and start-up build on these.
+import { CardCache, defaultActiveTrack, newProjectBoard, trackGroups } from '../../model';
+import type { BoardState, PlannerBoard, ProjectRecords } from '../../model';
+import { contentUrl } from '../../../shell';
+import {
+  addTrack,
+  addedBoard,
+  boardsAfterDelete,
+  clearTrack,
+  committedName,
+  mergeShownBoard,
+  reorderBoards,
+  withRecent,
+} from '../logic/boards';
+import { toggleSidePanel } from '../logic/sidePanels';
+import type { SidePanel } from '../logic/sidePanels';
+import { showBoard } from '../storage/showBoard';
+import type { ShowBoardOptions } from '../storage/showBoard';
+import { projectRecordKeys } from '../logic/sweeps';
+import { removeKeys, writeRegistry } from '../storage/workingStorage';
+import { WorkspaceStore } from './store';
+import { MAX_UNDO, closedState, emptyRecords } from './workspaceState';
+import type { FileBinding, UndoEntry, WorkspaceDialog, WorkspaceState } from './workspaceState';
+
+/** The process-wide card cache: built-in cards always, service cards fetched on demand. */
+let sharedCards: CardCache | null = null;
+export function plannerCards(): CardCache {
+  sharedCards ??= new CardCache((path, init) => fetch(contentUrl(path), init));
+  return sharedCards;
+}
+
+/** What a load puts in place besides the boards. */
+export interface PresentInput {
+  boards: PlannerBoard[];
+  activeId: string;
+  records: ProjectRecords;
+  binding: FileBinding | null;
+  demo: boolean;
+  collaborator?: WorkspaceState['collaborator'];
+  baseSnapshot?: WorkspaceState['baseSnapshot'];
+  chapterView?: boolean;
+  show?: ShowBoardOptions;
+}
+
+export type Mode = 'stack' | 'chapter' | 'document';
+
+/** How long after a load began changes still count as part of the load. */
+const LOAD_SETTLE_MS = 600;
+/** How long the in-memory board list trails the shown board. */
+const BOARD_LIST_DELAY_MS = 300;
+
+export class Workspace {
+  readonly store: WorkspaceStore;
+  private settleTimer: ReturnType<typeof setTimeout> | null = null;
+  private settling = false;
+  private listTimer: ReturnType<typeof setTimeout> | null = null;
+
+  constructor(initial: WorkspaceState = closedState()) {
+    this.store = new WorkspaceStore(initial);
+  }
+
+  get state(): WorkspaceState {
+    return this.store.getState();
+  }
+
+  dispose(): void {
+    if (this.settleTimer) clearTimeout(this.settleTimer);
+    if (this.listTimer) clearTimeout(this.listTimer);
+  }
+
+  // ---- loading and closing -------------------------------------------------------------------
+
+  /** Put a project on the page: its active board shown, the rest in the list, nothing unsaved. */
+  async present(input: PresentInput): Promise<void> {
+    const began = Date.now();
+    this.store.update('view', { loading: true });
+    const stored = input.boards.find((b) => b.id === input.activeId) ?? input.boards[0];
+    let board: PlannerBoard;
+    try {
+      board = await showBoard(stored, plannerCards(), input.show);
+    } finally {
+      this.store.update('view', { loading: false });
+    }
+    this.store.update('load', {
+      open: true,
+      boards: input.boards,
+      board,
+      namespace: input.boards[0].id,
+      records: input.records,
+      binding: input.binding,
+      demo: input.demo,
+      collaborator: input.collaborator ?? null,
+      baseSnapshot: input.baseSnapshot ?? null,
+      unsaved: false,
+      undo: [],
+      activeTrack: defaultActiveTrack(trackGroups(board)),
+      renamingBoardId: null,
+      ...(input.chapterView === undefined
+        ? {}
+        : { chapterView: input.chapterView, documentView: false }),
+    });
+    // Adjustments the page makes to a board it has just shown (automatic edits) do not count
+    // as the writer's changes for a moment after the load began; the writer's own edits always do.
+    this.settling = true;
+    if (this.settleTimer) clearTimeout(this.settleTimer);
+    this.settleTimer = setTimeout(
+      () => {
+        this.settleTimer = null;
+        this.settling = false;
+      },
+      Math.max(0, LOAD_SETTLE_MS - (Date.now() - began)),
+    );
+  }
+
+  /** The closed state: no project, no panels; the page keeps its mode and recents. */
+  enterClosed(): void {
+    const { chapterView, recents, quotaNotice } = this.state;
+    this.store.update('close', closedState({ chapterView, recents, quotaNotice }));
+  }
+
+  // ---- edits of the shown board --------------------------------------------------------------
+
+  private boardState(): BoardState<ProjectRecords> | null {
+    const { board, records } = this.state;
+    return board ? { board, records } : null;
+  }
+
+  private undoEntry(): UndoEntry | null {
+    const { board, boards } = this.state;
+    return board ? { board, boards } : null;
+  }
+
+  /**
+   * Apply a change to the shown board (and the records that follow its cards). `automatic` marks
+   * a change the page makes by itself (such as adding the empty cells every track keeps).
+   */
+  editBoard(
+    change: (state: BoardState<ProjectRecords>) => BoardState<ProjectRecords>,
+    options: { undoable?: boolean; activeTrack?: number | null; automatic?: boolean } = {},
+  ): void {
+    const current = this.boardState();
+    if (!current || this.state.loading) return;
+    const next = change(current);
+    if (next === current) return;
+    const entry = options.undoable ? this.undoEntry() : null;
+    const counts = !(options.automatic && this.settling);
+    const patch: Partial<WorkspaceState> = {
+      board: next.board,
+      unsaved: this.state.unsaved || counts,
+    };
+    if (entry) patch.undo = [...this.state.undo, entry].slice(-MAX_UNDO);
+    if (options.activeTrack !== undefined) patch.activeTrack = options.activeTrack;
+    if (next.records !== current.records) {
+      // References into the board moved with its cards: the records are written as well.
+      this.store.update('records', { records: next.records });
+    }
+    this.store.update('edit', patch);
+    this.scheduleListSync();
+  }
+
+  /** Undo the last structural change. */
+  undo(): void {
+    const entry = this.state.undo[this.state.undo.length - 1];
+    if (!entry || !this.state.open) return;
+    this.store.update('edit', {
+      board: entry.board,
+      boards: entry.boards,
+      undo: this.state.undo.slice(0, -1),
+      unsaved: true,
+      activeTrack: defaultActiveTrack(trackGroups(entry.board)),
+    });
+  }
+
+  /** A project record handed over by the Part that owns it; written under the namespace. */
+  setRecord<K extends keyof ProjectRecords>(name: K, value: ProjectRecords[K]): void {
+    if (!this.state.open) return;
+    this.store.update('records', {
+      records: { ...this.state.records, [name]: value },
+      unsaved: true,
+    });
+  }
+
+  private scheduleListSync(): void {
+    if (this.listTimer) clearTimeout(this.listTimer);
+    this.listTimer = setTimeout(() => {
+      this.listTimer = null;
+      this.syncBoardList();
+    }, BOARD_LIST_DELAY_MS);
+  }
+
+  /** Bring the in-memory board list up to date with the shown board now. */
+  syncBoardList(): PlannerBoard[] {
+    const { boards, board } = this.state;
+    const merged = mergeShownBoard(boards, board);
+    if (board && boards.find((b) => b.id === board.id) !== board) {
+      this.store.update('view', { boards: merged });
+    }
+    return merged;
+  }
+
+  // ---- boards --------------------------------------------------------------------------------
+
+  newBoard(): void {
+    if (!this.state.open) return;
+    const boards = this.syncBoardList();
+    const added = addedBoard(boards.length);
+    this.store.update('boards', {
+      boards: [...boards, added],
+      board: added,
+      activeTrack: defaultActiveTrack(trackGroups(added)),
+      undo: [],
+      renamingBoardId: added.id,
+      renameFresh: true,
+      unsaved: true,
+      recents: withRecent(this.state.recents, added.id),
+    });
+  }
+
+  async switchBoard(id: string): Promise<void> {
+    const { board, open } = this.state;
+    if (!open || !board || board.id === id) return;
+    const boards = this.syncBoardList();
+    const target = boards.find((b) => b.id === id);
+    if (!target) return;
+    writeRegistry(boards, id);
+    this.store.update('view', { loading: true });
+    let shown: PlannerBoard;
+    try {
+      shown = await showBoard(target, plannerCards());
+    } finally {
+      this.store.update('view', { loading: false });
+    }
+    this.store.update('boards', {
+      boards,
+      board: shown,
+      undo: [],
+      activeTrack: defaultActiveTrack(trackGroups(shown)),
+      recents: withRecent(this.state.recents, id),
+    });
+  }
+
+  renameBoard(id: string, typed: string): void {
+    const name = committedName(typed);
+    this.store.update('view', { renamingBoardId: null });
+    if (name === null || !this.state.open) return;
+    if (this.state.board?.id === id) {
+      if (this.state.board.name === name) return;
+      this.editBoard((state) => ({ ...state, board: { ...state.board, name } }));
+      return;
+    }
+    const boards = this.state.boards.map((b) => (b.id === id ? { ...b, name } : b));
+    this.store.update('boards', { boards, unsaved: true });
+  }
+
+  startRename(id: string | null): void {
+    this.store.update('view', { renamingBoardId: id, renameFresh: false });
+  }
+
+  async deleteBoard(id: string): Promise<void> {
+    if (!this.state.open) return;
+    const list = this.syncBoardList();
+    const { boards, replacement } = boardsAfterDelete(list, id);
+    const wasShown = this.state.board?.id === id;
+    if (!wasShown) {
+      this.store.update('boards', { boards, unsaved: true });
+      return;
+    }
+    const next = replacement ?? boards[0];
+    this.store.update('view', { boards, loading: true });
+    let shown: PlannerBoard;
+    try {
+      shown = await showBoard(next, plannerCards());
+    } finally {
+      this.store.update('view', { loading: false });
+    }
+    this.store.update('boards', {
+      boards,
+      board: shown,
+      undo: [],
+      activeTrack: defaultActiveTrack(trackGroups(shown)),
+      unsaved: true,
+    });
+  }
+
+  reorderBoards(draggedId: string, targetId: string): void {
+    if (!this.state.open) return;
+    const boards = reorderBoards(this.syncBoardList(), draggedId, targetId);
+    this.store.update('boards', { boards, unsaved: true });
+  }
+
+  // ---- tracks ---------------------------------------------------------------------------------
+
+  addTrack(): void {
+    if (this.state.chapterView) return;
+    let track: number | null = null;
+    this.editBoard(
+      (state) => {
+        const added = addTrack(state);
+        track = added.track;
+        return added.state;
+      },
+      { undoable: true },
+    );
+    if (track !== null) this.store.update('view', { activeTrack: track });
+  }
+
+  setActiveTrack(track: number | null): void {
+    this.store.update('view', { activeTrack: track });
+  }
+
+  clearTrack(): void {
+    this.editBoard((state) => clearTrack(state, this.state.activeTrack), { undoable: true });
+  }
+
+  /** Clear All, once confirmed: one blank board, the old and new namespaces' records emptied. */
+  clearAll(): void {
+    const { open, namespace } = this.state;
+    const entry = this.undoEntry();
+    if (!open || !entry) return;
+    const fresh = newProjectBoard();
+    removeKeys([
+      ...(namespace ? projectRecordKeys(namespace) : []),
+      ...projectRecordKeys(fresh.id),
+    ]);
+    this.store.update('records', {
+      records: { ...emptyRecords(), snapshots: this.state.records.snapshots },
+    });
+    this.store.update('boards', {
+      boards: [fresh],
+      board: fresh,
+      namespace: fresh.id,
+      activeTrack: defaultActiveTrack(trackGroups(fresh)),
+      undo: [...this.state.undo, entry].slice(-MAX_UNDO),
+      unsaved: true,
+    });
+  }
+
+  // ---- modes, panels, dialogs ------------------------------------------------------------------
+
+  setMode(mode: Mode): void {
+    this.store.update('view', {
+      chapterView: mode !== 'stack',
+      documentView: mode === 'document',
+    });
+  }
+
+  toggleSidePanel(panel: SidePanel): void {
+    if (!this.state.open) return;
+    this.store.update('view', { panels: toggleSidePanel(this.state.panels, panel) });
+  }
+
+  showDialog(dialog: WorkspaceDialog | null): void {
+    this.store.update('view', { dialog });
+  }
+
+  showMessage(text: string): void {
+    this.showDialog({ kind: 'message', text });
+  }
+
+  setBoardsPopup(open: boolean): void {
+    this.store.update('view', { boardsPopupOpen: open });
+  }
+
+  toggleSnapshots(): void {
+    this.store.update('view', { snapshotsOpen: !this.state.snapshotsOpen });
+  }
+
+  setQuotaNotice(shown: boolean): void {
+    this.store.update('view', { quotaNotice: shown });
+  }
+}
+
+export function modeOf(state: Pick<WorkspaceState, 'chapterView' | 'documentView'>): Mode {
+  if (state.documentView) return 'document';
+  return state.chapterView ? 'chapter' : 'stack';
+}

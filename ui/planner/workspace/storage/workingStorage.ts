@@ -1,0 +1,180 @@
+// Working storage: the local-storage entries and application-data files that keep the open
+// project between visits. Every write survives failure; a full store raises the quota event.
+import {
+  REGISTRY_FILE,
+  REGISTRY_KEY,
+  boardFiles,
+  projectFiles,
+  projectStorageKeys,
+  readRecords,
+  registryForStorage,
+} from '../../model';
+import type { PlannerBoard, ProjectRecords } from '../../model';
+import {
+  readStorageJson,
+  removeStorage,
+  storageKeys,
+  writeStorage,
+  writeStorageJson,
+} from '../../../platform/storage';
+import { ARC_UPDATED_EVENT, hostReadJson, hostWriteJson } from '../../../shell';
+import { discardProjectKeys, orphanHistoryKeys, strayKeys, strayPhotoKeys } from '../logic/sweeps';
+
+export const QUOTA_EXCEEDED_EVENT = 'mrw-quota-exceeded';
+export const PROJECT_CLOSED_KEY = 'mrw-project-closed';
+export const CHAPTER_VIEW_KEY = 'mrw-chapter-view-v1';
+export const RECENTS_KEY = 'mrw-recents-v1';
+export const FAV_ORDER_KEY = 'mrw-fav-order-v1';
+export const SPELL_LANGUAGE_KEY = 'qyl-spell-lang';
+
+function raiseQuota(): void {
+  window.dispatchEvent(new CustomEvent(QUOTA_EXCEEDED_EVENT));
+}
+
+/** Write one entry as JSON; a full store raises the quota event, other failures are ignored. */
+export function storeJson(key: string, value: unknown): void {
+  if (writeStorageJson(key, value) === 'quota-exceeded') raiseQuota();
+}
+
+export function storeText(key: string, value: string): void {
+  if (writeStorage(key, value) === 'quota-exceeded') raiseQuota();
+}
+
+export function removeKeys(keys: Iterable<string>): void {
+  for (const key of keys) removeStorage(key);
+}
+
+/**
+ * Application-data files are written one at a time per file, and a write asked for while one is
+ * under way waits and then writes only the latest value: the file never ends older than memory,
+ * and a burst of keystrokes costs two writes, not one per key.
+ */
+const fileWrites = new Map<string, { running: Promise<void>; next: { value: unknown } | null }>();
+
+export function writeDataFile(file: string, value: unknown): Promise<void> {
+  const entry = fileWrites.get(file);
+  if (entry) {
+    entry.next = { value };
+    return entry.running;
+  }
+  const state = { running: Promise.resolve(), next: null as { value: unknown } | null };
+  const run = async (first: unknown): Promise<void> => {
+    let current: unknown = first;
+    for (;;) {
+      await hostWriteJson(file, current);
+      if (!state.next) break;
+      current = state.next.value;
+      state.next = null;
+    }
+    fileWrites.delete(file);
+  };
+  state.running = run(value);
+  fileWrites.set(file, state);
+  return state.running;
+}
+
+/** Resolves when every application-data write asked for so far has finished. */
+export async function dataFilesSettled(): Promise<void> {
+  while (fileWrites.size > 0) await Promise.all([...fileWrites.values()].map((e) => e.running));
+}
+
+export const readDataFile = (file: string): Promise<unknown> => hostReadJson(file);
+
+/**
+ * Write the registry: photos stripped (they have their own files), demo boards' texts stripped
+ * (the built-in demo has them); mirrored to the application-data file; "arc-updated" follows.
+ */
+export function writeRegistry(boards: readonly PlannerBoard[], activeId: string): void {
+  const registry = registryForStorage(boards, activeId);
+  storeJson(REGISTRY_KEY, registry);
+  void writeDataFile(REGISTRY_FILE, registry);
+  queueMicrotask(() => window.dispatchEvent(new CustomEvent(ARC_UPDATED_EVENT)));
+}
+
+/** The record key of one project record, for the records other Parts hand to the planner. */
+const RECORD_KEYS = {
+  charProfiles: 'charProfiles',
+  charNotes: 'charNotes',
+  locationProfiles: 'locationProfiles',
+  charPhotos: 'charPhotos',
+  charBios: 'charBios',
+  charFacts: 'charFacts',
+  charBackstory: 'charBackstory',
+  extraChars: 'extraChars',
+  extraLocations: 'extraLocations',
+  cmmState: 'cmmState',
+  charRelTree: 'charRelTree',
+  storyQuestions: 'storyQuestions',
+  plantPayoffs: 'plantPayoffs',
+  knowledgeItems: 'knowledgeItems',
+} as const;
+
+export type StoredRecordName = keyof typeof RECORD_KEYS;
+export const STORED_RECORD_NAMES = Object.keys(RECORD_KEYS) as StoredRecordName[];
+
+/** Write one project record under the namespace (and its application-data file, if it has one). */
+export function writeProjectRecord(
+  namespace: string,
+  name: StoredRecordName,
+  value: unknown,
+): void {
+  storeJson(projectStorageKeys(namespace)[name], value);
+  const files = projectFiles(namespace);
+  if (name === 'locationProfiles') void writeDataFile(files.locationProfiles, value);
+  if (name === 'charPhotos') void writeDataFile(files.charPhotos, value);
+}
+
+/** The project records kept under a namespace, each defaulted when absent or unreadable. */
+export function readProjectRecords(namespace: string): ProjectRecords {
+  const keys = projectStorageKeys(namespace);
+  const values: Record<string, unknown> = {};
+  for (const name of STORED_RECORD_NAMES) values[name] = readStorageJson(keys[name]);
+  values.snapshots = readStorageJson('mrw-snapshots-v1');
+  values.customTemplates = readStorageJson('mrw-custom-templates-v1');
+  return readRecords(values, (id) => id);
+}
+
+/** Remove the storage of a project that is being replaced or closed. */
+export function discardProject(namespace: string | null, boardIds: readonly string[]): void {
+  if (namespace) removeKeys(discardProjectKeys(namespace, boardIds));
+}
+
+export function sweepStrays(keepNamespace: string | null, keepBoardIds: readonly string[]): void {
+  removeKeys(strayKeys(storageKeys(), keepNamespace, keepBoardIds));
+}
+
+export function sweepPhotos(boardIds: readonly string[]): void {
+  removeKeys(strayPhotoKeys(storageKeys(), boardIds));
+}
+
+export function sweepHistories(boardIds: readonly string[]): void {
+  removeKeys(orphanHistoryKeys(storageKeys(), boardIds));
+}
+
+/** Photos and stack notes written this run, preferred to the files when a board is shown again. */
+interface BoardMedia {
+  slotPhotos?: unknown[];
+  stackPhotos?: unknown[];
+}
+const boardMedia = new Map<string, BoardMedia>();
+
+export function rememberedMedia(boardId: string): BoardMedia | undefined {
+  return boardMedia.get(boardId);
+}
+
+/** Write the board's photo and stack-note arrays that changed to its application-data files. */
+export function writeBoardFiles(
+  board: PlannerBoard,
+  fields: ReadonlyArray<'slotPhotos' | 'stackPhotos' | 'stackNotes'>,
+): void {
+  const files = boardFiles(board.id);
+  for (const field of fields) {
+    const value = board[field] ?? [];
+    void writeDataFile(files[field], value);
+    if (field !== 'stackNotes') {
+      const media = boardMedia.get(board.id) ?? {};
+      media[field] = value as unknown[];
+      boardMedia.set(board.id, media);
+    }
+  }
+}
