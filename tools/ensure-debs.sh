@@ -17,6 +17,8 @@ packages=(
   nodejs npm
   # running under a virtual display and driving real key presses
   xvfb xauth xdotool x11-utils xdg-utils curl imagemagick
+  # colour emoji the interface uses in its notices and menus
+  fonts-noto-color-emoji
   # load generator for benchmarks
   wrk
 )
