@@ -77,7 +77,12 @@ export function ShortcutsDialog({ onClose }: { onClose: () => void }) {
             <h2 id="shortcuts-title">Keyboard Shortcuts</h2>
             <p>Click a shortcut to record a new one. Changes apply immediately.</p>
           </div>
-          <button type="button" className="shortcuts-close" aria-label="Close" onClick={onClose}>
+          <button
+            type="button"
+            className="shortcuts-close"
+            aria-label="Close Keyboard Shortcuts"
+            onClick={onClose}
+          >
             ×
           </button>
         </header>
