@@ -10,6 +10,10 @@ echo
 echo "== Project model =="
 npx vite-node ui/planner/model/bench/model.bench.ts
 
+echo
+echo "== Stack Mode drops =="
+npx vite-node ui/planner/board/logic/bench/drop.bench.ts
+
 if [ -x service/bench/run.sh ] && [ -x build/cmake/service/quillory-content ]; then
   echo
   echo "== Content service =="
