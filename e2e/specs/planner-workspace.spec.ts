@@ -266,6 +266,26 @@ describe('planner workspace', () => {
     expect(await boardButton(app).textContent()).toContain('Later');
   });
 
+  it('takes a file handed over while another page is shown to the planner', async () => {
+    const dirs = makeDirs();
+    const later = join(dirs.root, 'Handed Story.qlry');
+    writeFileSync(
+      later,
+      JSON.stringify({
+        version: 1,
+        planners: [{ id: 'b-handed', name: 'Handed', slotIds: [-1, null] }],
+      }),
+    );
+    app = await start({ dirs });
+    expect(app.page.url()).toBe('app://quillory/');
+
+    const second = spawn(appBinary, [later], { env: app.env, stdio: 'ignore' });
+    expect(await new Promise((resolve) => second.once('exit', resolve))).toBe(0);
+    await expect.poll(() => app!.page.url()).toBe('app://quillory/planner');
+    await expect.poll(() => app!.page.title()).toBe('Handed Story.qlry — Quillory');
+    expect(await boardButton(app).textContent()).toContain('Handed');
+  });
+
   it("enables the planner's menu items only while the page is shown", async () => {
     app = await start();
     await openPlanner(app);

@@ -20,6 +20,8 @@ import { UserProvider } from './session/UserProvider';
 import { ThemeProvider } from './theme/ThemeProvider';
 import { UpdateBannerSlot, UpdateRequiredSlot } from './update/UpdateNotices';
 import { useVisitReport } from './visits/useVisitReport';
+import { deferFileUrl } from '../platform/deferredFile';
+import { HOST_DEEP_LINK_EVENT } from '../platform/hostCommands';
 
 /** Pages that have landed; every other route shows the placeholder until its page does. */
 const PAGES: Readonly<Record<string, () => ReactNode>> = {
@@ -78,6 +80,27 @@ function useHostNavigation(): void {
   }, [navigate]);
 }
 
+/**
+ * A file handed to the application (a second launch, the system's "open with") belongs to the
+ * planner; when another page is shown the shell keeps it and goes to the planner, which opens it.
+ */
+function useDeepLinkRouting(): void {
+  const navigate = useNavigate();
+  const { pathname } = useLocation();
+  const plannerShown = pathname === '/planner';
+  useEffect(() => {
+    if (plannerShown) return undefined;
+    const onDeepLink = (event: Event) => {
+      const urls = (event as CustomEvent<unknown>).detail;
+      if (!Array.isArray(urls) || typeof urls[0] !== 'string') return;
+      deferFileUrl(urls[0]);
+      navigate('/planner');
+    };
+    window.addEventListener(HOST_DEEP_LINK_EVENT, onDeepLink);
+    return () => window.removeEventListener(HOST_DEEP_LINK_EVENT, onDeepLink);
+  }, [plannerShown, navigate]);
+}
+
 /** Outermost first; any page may read any of them. */
 function ContextStack({ children }: { children: ReactNode }) {
   return (
@@ -95,6 +118,7 @@ function ContextStack({ children }: { children: ReactNode }) {
 
 function Shell() {
   useHostNavigation();
+  useDeepLinkRouting();
   useVisitReport();
   return (
     <>

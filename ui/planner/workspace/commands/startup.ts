@@ -11,6 +11,7 @@ import {
 } from '../../model';
 import type { PlannerRegistry } from '../../model';
 import { invoke } from '../../../platform/host';
+import { takeDeferredFileUrl } from '../../../platform/deferredFile';
 import { readStorage, readStorageJson, removeStorage } from '../../../platform/storage';
 import type { Workspace } from '../state/workspace';
 import { legacyPhotoKeys } from '../storage/showBoard';
@@ -140,11 +141,15 @@ export async function showPlanner(ws: Workspace, files: FileCommands): Promise<v
     shownSinceLaunch = true;
     ws.store.update('view', { recents: readRecents() });
     const launchUrls = await invoke('deep_link_get_current', {}).catch(() => [] as string[]);
-    if (Array.isArray(launchUrls) && typeof launchUrls[0] === 'string') {
-      await files.openFromUrl(launchUrls[0]);
-    }
+    // A file handed over while another page was shown is newer than the launch file.
+    const url =
+      takeDeferredFileUrl() ??
+      (Array.isArray(launchUrls) && typeof launchUrls[0] === 'string' ? launchUrls[0] : null);
+    if (url) await files.openFromUrl(url);
     return;
   }
-  if (readStorage(PROJECT_CLOSED_KEY) === '1') return;
-  await restoreStoredProject(ws);
+  const deferred = takeDeferredFileUrl();
+  // The stored project comes back first, so opening the file asks about its unsaved changes.
+  if (readStorage(PROJECT_CLOSED_KEY) !== '1') await restoreStoredProject(ws);
+  if (deferred) await files.openFromUrl(deferred);
 }
