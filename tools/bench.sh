@@ -7,6 +7,10 @@ echo "== Desktop host =="
 npx vite-node e2e/bench/startup.bench.ts
 
 echo
+echo "== Planner with a long project =="
+npx vite-node e2e/bench/planner.bench.ts
+
+echo
 echo "== Project model =="
 npx vite-node ui/planner/model/bench/model.bench.ts
 
