@@ -1,4 +1,5 @@
 // Building the .qlry document from the open project, and writing it as text.
+import { assembleProject } from './assembleProject';
 import type { PlannerBoard } from './boardTypes';
 import { newBoard } from './newBoard';
 import type { CollaboratorRecord, PlannerProject, ProjectRecords } from './projectTypes';
@@ -46,36 +47,13 @@ export function buildDocument(input: BuildDocumentInput): PlannerProject {
   if (planners.length === 0) planners = [newBoard()];
   const active = shownBoard ?? planners[0];
 
-  const project: PlannerProject = {
-    version: 1,
+  const project = assembleProject({
     savedAt: input.now.toISOString(),
     planners,
-    activeId: active.id,
-    charProfiles: records.charProfiles,
-    charNotes: records.charNotes,
-    locationProfiles: records.locationProfiles,
-    charColors: records.charColors,
-    storyQuestions: records.storyQuestions,
-    plantPayoffs: records.plantPayoffs,
-    cmmState: records.cmmState,
-    charRelTree: records.charRelTree,
-    charPhotos: records.charPhotos,
-    slotPhotos: active.slotPhotos ?? [],
-    stackPhotos: active.stackPhotos ?? [],
+    active,
+    records,
     beatSnapshots: beatSnapshotsFrom(input.storageEntries ?? []),
-    snapshots: records.snapshots,
-    customTemplates: records.customTemplates,
-    chapterActMap: records.chapterActMap,
-    slotActTags: active.slotActTags ?? [],
-    stackActTags: active.stackActTags ?? [],
-    storyDateZones: records.storyDateZones,
-    knowledgeItems: records.knowledgeItems,
-    charBios: records.charBios,
-    charFacts: records.charFacts,
-    charBackstory: records.charBackstory,
-    extraChars: records.extraChars,
-    extraLocations: records.extraLocations,
-  };
+  });
   if (input.collaboration) {
     project.collaborator = input.collaboration.collaborator;
     project.baseSnapshot = input.collaboration.baseSnapshot;

@@ -1,4 +1,5 @@
 // Reading a .qlry document: the pure part (parse, check, normalise) and the storage effects it implies.
+import { assembleProject } from './assembleProject';
 import type { PlannerBoard } from './boardTypes';
 import { isRecord, isUnsafeKey, mapOf } from './guards';
 import type { RandomBytes } from './ids';
@@ -156,36 +157,13 @@ function readProject(doc: Record<string, unknown>, freshId: () => string): ReadD
     if (!isBeatSnapshotKey(key)) delete beatSnapshots[key];
   }
 
-  const project: PlannerProject = {
-    version: 1,
+  const project = assembleProject({
     savedAt: typeof doc.savedAt === 'string' ? doc.savedAt : '',
     planners: boards,
-    activeId: activeBoard.id,
-    charProfiles: records.charProfiles,
-    charNotes: records.charNotes,
-    locationProfiles: records.locationProfiles,
-    charColors: records.charColors,
-    storyQuestions: records.storyQuestions,
-    plantPayoffs: records.plantPayoffs,
-    cmmState: records.cmmState,
-    charRelTree: records.charRelTree,
-    charPhotos: records.charPhotos,
-    slotPhotos: activeBoard.slotPhotos ?? [],
-    stackPhotos: activeBoard.stackPhotos ?? [],
+    active: activeBoard,
+    records,
     beatSnapshots,
-    snapshots: records.snapshots,
-    customTemplates: records.customTemplates,
-    chapterActMap: records.chapterActMap,
-    slotActTags: activeBoard.slotActTags ?? [],
-    stackActTags: activeBoard.stackActTags ?? [],
-    storyDateZones: records.storyDateZones,
-    knowledgeItems: records.knowledgeItems,
-    charBios: records.charBios,
-    charFacts: records.charFacts,
-    charBackstory: records.charBackstory,
-    extraChars: records.extraChars,
-    extraLocations: records.extraLocations,
-  };
+  });
   const collaborator = readCollaborator(doc.collaborator);
   const baseSnapshot = isRecord(doc.baseSnapshot) ? doc.baseSnapshot : null;
   if (collaborator) project.collaborator = collaborator;
