@@ -116,13 +116,14 @@ export class RunningApp {
   }
 
   /**
-   * Marks this version's what's-new notice as read and reloads, for tests that click the page
-   * (the notice covers it on a fresh profile).
+   * Marks this version's what's-new notice as read, reloads and waits for the splash to go, for
+   * tests that click the page (the notice covers it on a fresh profile).
    */
   async dismissWhatsNew(): Promise<void> {
     await this.page.evaluate(() => localStorage.setItem('qyl-whats-new-seen', '1.5.19'));
     await this.page.reload();
     await this.page.waitForFunction(() => window.__desktopInitialised === true);
+    await this.page.locator('#splash').waitFor({ state: 'detached' });
   }
 
   /** Presses keys on the real main window (native accelerators included). */

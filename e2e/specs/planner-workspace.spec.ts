@@ -24,7 +24,6 @@ async function relaunch(options: LaunchOptions = {}): Promise<RunningApp> {
 async function start(options: LaunchOptions = {}): Promise<RunningApp> {
   const launched = await relaunch(options);
   await launched.dismissWhatsNew();
-  await launched.page.waitForFunction(() => !document.getElementById('splash'));
   return launched;
 }
 

@@ -19,19 +19,13 @@ afterAll(() => {
     console.warn(`Skipped the visit report test: ${contentServiceMissing}`);
 });
 
-async function pastStartup(target: RunningApp): Promise<void> {
-  await target.page.evaluate(() => localStorage.setItem('qyl-whats-new-seen', '1.5.19'));
-  await target.page.reload();
-  await target.page.locator('#splash').waitFor({ state: 'detached' });
-}
-
 const MOVE = /window main: system move requested/g;
 const moves = (target: RunningApp) => (target.log.match(MOVE) ?? []).length;
 
 describe('host bridge', () => {
   it('starts a window move for a primary press on the drag strip and for nothing else', async () => {
     app = await launchApp({ env: { QUILLORY_LOG_WINDOW_EVENTS: '1' } });
-    await pastStartup(app);
+    await app.dismissWhatsNew();
     const mouse = app.page.mouse;
     const pressAt = async (x: number, y: number, button: 'left' | 'right' | 'middle') => {
       await mouse.move(x, y);
@@ -53,7 +47,7 @@ describe('host bridge', () => {
 
   it('turns "host-navigate" into a route change of the same document', async () => {
     app = await launchApp();
-    await pastStartup(app);
+    await app.dismissWhatsNew();
     await app.page.evaluate(() => {
       (window as unknown as { __sameDocument: boolean }).__sameDocument = true;
     });

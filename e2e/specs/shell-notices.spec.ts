@@ -25,9 +25,7 @@ afterAll(() => {
 async function launchAgainst(version: string): Promise<RunningApp> {
   service = await startContentService({ announceVersion: version, downloadUrl: DOWNLOAD });
   const launched = await launchApp({ env: { QUILLORY_CONTENT_URL: service.url } });
-  await launched.page.evaluate(() => localStorage.setItem('qyl-whats-new-seen', '1.5.19'));
-  await launched.page.reload();
-  await launched.page.locator('#splash').waitFor({ state: 'detached' });
+  await launched.dismissWhatsNew();
   return launched;
 }
 

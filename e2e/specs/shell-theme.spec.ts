@@ -51,17 +51,11 @@ function themeCalls(target: RunningApp): Promise<unknown[]> {
   );
 }
 
-async function skipNotices(target: RunningApp): Promise<void> {
-  await target.page.evaluate(() => localStorage.setItem('qyl-whats-new-seen', '1.5.19'));
-  await target.page.reload();
-  await target.page.locator('#splash').waitFor({ state: 'detached' });
-}
-
 describe('theme', () => {
   it('toggles, persists across a restart, and sets the window theme each time', async () => {
     app = await launchApp();
     await recordHostCalls(app);
-    await skipNotices(app);
+    await app.dismissWhatsNew();
     const root = app.page.locator('html');
     // Light at start: nothing stored yet, and the window is told so.
     await expect.poll(() => themeCalls(app!)).toEqual(['light']);
