@@ -12,6 +12,7 @@ import { PageFrame } from './frame/PageFrame';
 import { PlaceholderPage } from './frame/PlaceholderPage';
 import { HomePage } from './home/HomePage';
 import { PlannerPage } from '../planner/workspace';
+import { StackModeView } from '../planner/board';
 import { WhatsNewNotice } from './notices/WhatsNewNotice';
 import { DEFAULT_TITLE, NOT_FOUND_TITLE, ROUTES, lifecycleRedirect } from './routes';
 import type { RouteEntry } from './routes';
@@ -26,7 +27,7 @@ import { HOST_DEEP_LINK_EVENT } from '../platform/hostCommands';
 /** Pages that have landed; every other route shows the placeholder until its page does. */
 const PAGES: Readonly<Record<string, () => ReactNode>> = {
   '/': () => <HomePage />,
-  '/planner': () => <PlannerPage />,
+  '/planner': () => <PlannerPage boardView={StackModeView} />,
   '/coming-soon': () => <ComingSoonPage />,
   '/login': () => <account.LoginPage />,
   '/register': () => <account.RegisterPage />,

@@ -13,3 +13,9 @@ export type { FeatureHandler, PlannerFeature } from './menu/laterFeatures';
 export { SIDE_PANELS, minWindowWidth, openSidePanel, toggleSidePanel } from './logic/sidePanels';
 export type { SidePanel } from './logic/sidePanels';
 export { QUOTA_EXCEEDED_EVENT } from './storage/workingStorage';
+export type { UndoEntry, UndoRestore } from './state/workspaceState';
+// Pieces of the page's look that the board's own dialogs and menus share.
+export { Dialog } from './ui/Dialog';
+export type { DialogButton } from './ui/Dialog';
+export { usePopoverDismiss } from './ui/usePopover';
+export { TrackOutline } from './ui/TrackOutline';

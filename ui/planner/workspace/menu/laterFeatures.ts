@@ -21,6 +21,7 @@ export type PlannerFeature =
   | 'waveform'
   | 'quick-add'
   | 'add-beat'
+  | 'add-track'
   | 'side-panel'
   | 'motivation-matrix';
 

@@ -126,9 +126,10 @@ export class Workspace {
     return board ? { board, records } : null;
   }
 
+  /** A step that puts back the boards as they are now. */
   private undoEntry(): UndoEntry | null {
     const { board, boards } = this.state;
-    return board ? { board, boards } : null;
+    return board ? { boardId: board.id, restore: () => ({ board, boards }) } : null;
   }
 
   /**
@@ -137,13 +138,25 @@ export class Workspace {
    */
   editBoard(
     change: (state: BoardState<ProjectRecords>) => BoardState<ProjectRecords>,
-    options: { undoable?: boolean; activeTrack?: number | null; automatic?: boolean } = {},
+    options: {
+      /** Keep an undo step: the whole boards as they were, or the given step. */
+      undoable?: boolean | UndoEntry;
+      activeTrack?: number | null;
+      automatic?: boolean;
+      /** Another board of the project the change also rewrote (a stack moved there). */
+      otherBoard?: PlannerBoard;
+    } = {},
   ): void {
     const current = this.boardState();
     if (!current || this.state.loading) return;
     const next = change(current);
-    if (next === current) return;
-    const entry = options.undoable ? this.undoEntry() : null;
+    if (next === current && !options.otherBoard) return;
+    const entry =
+      typeof options.undoable === 'object'
+        ? options.undoable
+        : options.undoable
+          ? this.undoEntry()
+          : null;
     const counts = !(options.automatic && this.settling);
     const patch: Partial<WorkspaceState> = {
       board: next.board,
@@ -151,6 +164,10 @@ export class Workspace {
     };
     if (entry) patch.undo = [...this.state.undo, entry].slice(-MAX_UNDO);
     if (options.activeTrack !== undefined) patch.activeTrack = options.activeTrack;
+    if (options.otherBoard) {
+      const other = options.otherBoard;
+      patch.boards = this.syncBoardList().map((b) => (b.id === other.id ? other : b));
+    }
     if (next.records !== current.records) {
       // References into the board moved with its cards: the records are written as well.
       this.store.update('records', { records: next.records });
@@ -159,17 +176,34 @@ export class Workspace {
     this.scheduleListSync();
   }
 
-  /** Undo the last structural change. */
+  /** Undo the last structural change of the shown board. */
   undo(): void {
-    const entry = this.state.undo[this.state.undo.length - 1];
-    if (!entry || !this.state.open) return;
+    const { undo, open, board } = this.state;
+    const entry = undo[undo.length - 1];
+    if (!entry || !open || !board || this.state.loading) return;
+    const rest = undo.slice(0, -1);
+    const restored = entry.boardId === board.id ? entry.restore(this.state) : null;
+    if (!restored) {
+      this.store.update('view', { undo: rest });
+      return;
+    }
+    if (restored.records || restored.namespace !== undefined) {
+      this.store.update('records', {
+        records: restored.records ?? this.state.records,
+        namespace: restored.namespace ?? this.state.namespace,
+      });
+    }
     this.store.update('edit', {
-      board: entry.board,
-      boards: entry.boards,
-      undo: this.state.undo.slice(0, -1),
+      board: restored.board,
+      boards: restored.boards ?? this.state.boards,
+      undo: rest,
       unsaved: true,
-      activeTrack: defaultActiveTrack(trackGroups(entry.board)),
+      activeTrack:
+        restored.activeTrack !== undefined
+          ? restored.activeTrack
+          : defaultActiveTrack(trackGroups(restored.board)),
     });
+    this.scheduleListSync();
   }
 
   /** A project record handed over by the Part that owns it; written under the namespace. */
@@ -315,10 +349,15 @@ export class Workspace {
 
   /** Clear All, once confirmed: one blank board, the old and new namespaces' records emptied. */
   clearAll(): void {
-    const { open, namespace } = this.state;
-    const entry = this.undoEntry();
-    if (!open || !entry) return;
+    const { open, namespace, board, boards, records } = this.state;
+    if (!open || !board) return;
+    // Undoing Clear All brings back the project's records under its old namespace too.
+    const entry: UndoEntry = {
+      boardId: '',
+      restore: () => ({ board, boards, records, namespace }),
+    };
     const fresh = newProjectBoard();
+    entry.boardId = fresh.id;
     removeKeys([
       ...(namespace ? projectRecordKeys(namespace) : []),
       ...projectRecordKeys(fresh.id),

@@ -9,10 +9,23 @@ export interface FileBinding {
   name: string;
 }
 
-/** An undo step: the boards and the shown board as they were before a structural change. */
-export interface UndoEntry {
-  boards: PlannerBoard[];
+/** What an undo step puts back. */
+export interface UndoRestore {
   board: PlannerBoard;
+  boards?: PlannerBoard[];
+  records?: ProjectRecords;
+  namespace?: string | null;
+  activeTrack?: number | null;
+}
+
+/**
+ * An undo step, taken before a structural change of the shown board. `restore` is given the
+ * state as it is now, so a step can put back only what it kept (Stack Mode keeps the board's
+ * arrays and the records that point into it, not the text typed since).
+ */
+export interface UndoEntry {
+  boardId: string;
+  restore(state: WorkspaceState): UndoRestore | null;
 }
 
 export type UnsavedVariant = 'closing' | 'opening';

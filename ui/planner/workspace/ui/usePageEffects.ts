@@ -57,7 +57,10 @@ function useMenuActions(services: PlannerServices): () => MenuActions {
     askClearAll: () => {
       if (ws.state.open) ws.showDialog({ kind: 'clear-all' });
     },
-    addTrack: () => ws.addTrack(),
+    addTrack: () => {
+      // Stack Mode adds the track and brings it into view; without it the workspace adds it.
+      if (!requestLaterFeature('add-track')) ws.addTrack();
+    },
     editShortcuts: () => ws.showDialog({ kind: 'shortcuts' }),
     toggleTheme: () => latest.current.toggleTheme(),
     signOut: () => {

@@ -1,0 +1,155 @@
+// Stack Mode: the starter bar and view controls above the board, the board's canvas, and the
+// board's dialogs. It takes over the menu events of its own commands while it is shown.
+import { useEffect, useMemo, useState } from 'react';
+import type { PlannerCard } from '../../model';
+import { plannerCards, registerPlannerFeature, TrackOutline, useWorkspace } from '../../workspace';
+import type { BoardViewProps } from '../../workspace';
+import { pacingWarnings } from '../logic';
+import { onDragChange } from '../dnd/dragSession';
+import { StackActions } from './actions';
+import { BoardCanvas } from './BoardCanvas';
+import { StackController, useStackUi } from './controller';
+import type { CardView } from './layout';
+import { StackDialogs } from './StackDialogs';
+import { StarterBar } from './StarterBar';
+import './stack.css';
+
+const CARD_VIEW_TIPS: Record<CardView, string> = {
+  full: 'Switch to mini view — compact cards with synopsis',
+  mini: 'Switch to compact birds-eye view',
+  compact: 'Switch to full view',
+};
+
+const CARD_VIEW_NAMES: Record<CardView, string> = {
+  full: 'Full',
+  mini: 'Mini',
+  compact: 'Compact',
+};
+
+function useMenuFeatures(controller: StackController, actions: StackActions): void {
+  useEffect(() => {
+    const stops = [
+      registerPlannerFeature('add-track', () => actions.addTrack()),
+      registerPlannerFeature('starter-bar', () => controller.toggleStarterBar()),
+      registerPlannerFeature('compact-cards', () => controller.toggleCompact()),
+      registerPlannerFeature('probe-search', () => controller.set({ probeOpen: true })),
+      registerPlannerFeature('add-beat', (detail) => {
+        if (detail === 'before') actions.addSceneBefore();
+        else if (detail === 'after') actions.addSceneAfter();
+        else if (detail === 'to-stack') actions.addBeatToStack();
+      }),
+    ];
+    return () => stops.forEach((stop) => stop());
+  }, [controller, actions]);
+}
+
+function ViewControls({
+  controller,
+  actions,
+}: {
+  controller: StackController;
+  actions: StackActions;
+}) {
+  const cardView = useStackUi(controller, (ui) => ui.cardView);
+  const starterBar = useStackUi(controller, (ui) => ui.starterBar);
+  const anyExpanded = useStackUi(controller, (ui) => ui.view.expandedStacks.length > 0);
+  return (
+    <div className="sm-controls">
+      <button
+        type="button"
+        className={`sm-control${starterBar ? ' is-on' : ''}`}
+        title={starterBar ? 'Hide starter beats bar' : 'Show starter beats bar'}
+        aria-pressed={starterBar}
+        onClick={() => controller.toggleStarterBar()}
+      >
+        Starter Beats
+      </button>
+      <button
+        type="button"
+        className="sm-control"
+        title={anyExpanded ? 'Collapse all stacks' : 'Expand all stacks'}
+        onClick={() => (anyExpanded ? actions.collapseAll() : actions.expandAll())}
+      >
+        {anyExpanded ? 'Collapse stacks' : 'Expand stacks'}
+      </button>
+      <button
+        type="button"
+        className="sm-control"
+        title={CARD_VIEW_TIPS[cardView]}
+        onClick={() => controller.cycleCardView()}
+      >
+        <span className="sm-control-icon" aria-hidden>
+          ▦
+        </span>
+        {CARD_VIEW_NAMES[cardView]}
+      </button>
+      <button
+        type="button"
+        className="sm-control"
+        title="Probe search — every board"
+        onClick={() => controller.set({ probeOpen: true })}
+      >
+        ⌕ Probe
+      </button>
+    </div>
+  );
+}
+
+function StackMode(props: BoardViewProps) {
+  const { board, workspace } = props;
+  const [controller] = useState(() => new StackController(workspace));
+  const [actions] = useState(() => new StackActions(controller));
+  useEffect(() => () => controller.dispose(), [controller]);
+  useEffect(
+    () =>
+      onDragChange((source) => {
+        if (source) controller.beginDrag(source);
+        else controller.endDrag();
+      }),
+    [controller],
+  );
+  useMenuFeatures(controller, actions);
+
+  const starterBar = useStackUi(controller, (ui) => ui.starterBar);
+  const boards = useWorkspace((s) => s.boards);
+  const warnings = useMemo(() => {
+    const cards = plannerCards();
+    return pacingWarnings(
+      board.slotIds.map((id) => (id === null ? null : (cards.get(id) ?? null))),
+    );
+  }, [board.slotIds]);
+  const addCard = (card: PlannerCard) => actions.clickIn(card);
+
+  return (
+    <div className="sm-root">
+      <div className="sm-bar">
+        {starterBar ? (
+          <StarterBar
+            warnings={warnings}
+            onAdd={addCard}
+            onAddMarker={() => actions.addMarkerAtEnd()}
+          />
+        ) : (
+          <div className="sm-starter is-hidden" />
+        )}
+        <ViewControls controller={controller} actions={actions} />
+      </div>
+      <div className="sm-body">
+        <BoardCanvas
+          board={board}
+          activeTrack={props.activeTrack}
+          controller={controller}
+          actions={actions}
+          canMove={boards.length > 1}
+        />
+      </div>
+      <StackDialogs controller={controller} actions={actions} boards={boards} />
+    </div>
+  );
+}
+
+/** The board view: Stack Mode; the other modes show the outline until they are built. */
+export function StackModeView(props: BoardViewProps) {
+  if (props.mode !== 'stack') return <TrackOutline {...props} />;
+  return <StackMode key={props.workspace.state.namespace ?? ''} {...props} />;
+}
