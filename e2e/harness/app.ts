@@ -10,6 +10,8 @@ import type { Browser, Page } from 'playwright-core';
 import { startCdpProxy } from './cdpProxy';
 import type { CdpProxy } from './cdpProxy';
 import { findWindow, pressKeys } from './keyboard';
+import { dragOnScreen, windowGeometry } from './mouse';
+import type { Point } from './mouse';
 import { freePort, getJson, waitFor } from './ports';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
@@ -130,6 +132,28 @@ export class RunningApp {
   async press(keys: string): Promise<void> {
     const windowId = await findWindow(this.process.pid!, '^Quillory', this.env);
     await pressKeys(windowId, keys, this.env);
+  }
+
+  /**
+   * A real mouse drag from one point of the page to another (page coordinates, CSS pixels): the
+   * X pointer moves, so the web engine runs its native drag and drop.
+   */
+  async drag(from: Point, to: Point): Promise<void> {
+    const windowId = await findWindow(this.process.pid!, '^Quillory', this.env);
+    const frame = await windowGeometry(windowId, this.env);
+    // The page fills the window below the menu bar; its scale is the window's device ratio.
+    const page = await this.page.evaluate(() => ({
+      width: window.innerWidth,
+      height: window.innerHeight,
+      ratio: window.devicePixelRatio,
+    }));
+    const left = frame.x + frame.width - page.width * page.ratio;
+    const top = frame.y + frame.height - page.height * page.ratio;
+    const screen = (p: Point): Point => ({
+      x: Math.round(left + p.x * page.ratio),
+      y: Math.round(top + p.y * page.ratio),
+    });
+    await dragOnScreen(windowId, screen(from), screen(to), this.env);
   }
 
   /** Records every event of these names the page receives, for `receivedEvents`. */

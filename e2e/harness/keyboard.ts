@@ -12,7 +12,11 @@ async function xdotool(args: string[], env: NodeJS.ProcessEnv): Promise<string> 
 
 /** The X window of a process whose title matches `title` (a regular expression). */
 export async function findWindow(pid: number, title: string, env: NodeJS.ProcessEnv) {
-  const ids = await xdotool(['search', '--sync', '--pid', String(pid), '--name', title], env);
+  // Only mapped windows: Qt also keeps unmapped helper windows with the same title.
+  const ids = await xdotool(
+    ['search', '--sync', '--onlyvisible', '--pid', String(pid), '--name', title],
+    env,
+  );
   const id = ids.split('\n').filter(Boolean).pop();
   if (!id) throw new Error(`No window titled ${title} for process ${pid}`);
   return id;

@@ -4,15 +4,17 @@
 export { PlannerPage } from './ui/PlannerPage';
 export type { BoardViewComponent, BoardViewProps } from './ui/boardView';
 export { Workspace, modeOf, plannerCards } from './state/workspace';
+export { mergeShownBoard } from './logic/boards';
 export type { Mode, PresentInput } from './state/workspace';
 export { useWorkspace, useWorkspaceStore } from './state/store';
 export type { WorkspaceState } from './state/workspaceState';
 export { usePlannerServices } from './ui/context';
-export { hasLaterFeature, registerPlannerFeature } from './menu/laterFeatures';
+export { hasLaterFeature, registerPlannerFeature, requestLaterFeature } from './menu/laterFeatures';
 export type { FeatureHandler, PlannerFeature } from './menu/laterFeatures';
 export { SIDE_PANELS, minWindowWidth, openSidePanel, toggleSidePanel } from './logic/sidePanels';
 export type { SidePanel } from './logic/sidePanels';
-export { QUOTA_EXCEEDED_EVENT } from './storage/workingStorage';
+// The order of saved cards outlives the open project (the storage sweeps keep it).
+export { FAV_ORDER_KEY, QUOTA_EXCEEDED_EVENT } from './storage/workingStorage';
 export type { UndoEntry, UndoRestore } from './state/workspaceState';
 // Pieces of the page's look that the board's own dialogs and menus share.
 export { Dialog } from './ui/Dialog';

@@ -6,10 +6,12 @@ import { plannerCards, registerPlannerFeature, TrackOutline, useWorkspace } from
 import type { BoardViewProps } from '../../workspace';
 import { pacingWarnings } from '../logic';
 import { onDragChange } from '../dnd/dragSession';
+import { CardDrawer, CardSearch } from '../drawer';
 import { StackActions } from './actions';
 import { BoardCanvas } from './BoardCanvas';
 import { StackController, useStackUi } from './controller';
 import type { CardView } from './layout';
+import { ProbeHost } from './ProbeHost';
 import { StackDialogs } from './StackDialogs';
 import { StarterBar } from './StarterBar';
 import './stack.css';
@@ -52,6 +54,7 @@ function ViewControls({
 }) {
   const cardView = useStackUi(controller, (ui) => ui.cardView);
   const starterBar = useStackUi(controller, (ui) => ui.starterBar);
+  const drawerOpen = useStackUi(controller, (ui) => ui.drawerOpen);
   const anyExpanded = useStackUi(controller, (ui) => ui.view.expandedStacks.length > 0);
   return (
     <div className="sm-controls">
@@ -91,6 +94,15 @@ function ViewControls({
       >
         ⌕ Probe
       </button>
+      <button
+        type="button"
+        className={`sm-control${drawerOpen ? ' is-on' : ''}`}
+        title={drawerOpen ? 'Hide the card drawer' : 'Show the card drawer'}
+        aria-pressed={drawerOpen}
+        onClick={() => controller.set({ drawerOpen: !drawerOpen })}
+      >
+        Cards
+      </button>
     </div>
   );
 }
@@ -111,6 +123,7 @@ function StackMode(props: BoardViewProps) {
   useMenuFeatures(controller, actions);
 
   const starterBar = useStackUi(controller, (ui) => ui.starterBar);
+  const drawerOpen = useStackUi(controller, (ui) => ui.drawerOpen);
   const boards = useWorkspace((s) => s.boards);
   const warnings = useMemo(() => {
     const cards = plannerCards();
@@ -142,8 +155,15 @@ function StackMode(props: BoardViewProps) {
           actions={actions}
           canMove={boards.length > 1}
         />
+        {drawerOpen && (
+          <div className="sm-drawer">
+            <CardSearch onAddCard={addCard} />
+            <CardDrawer board={board} onAddCard={addCard} />
+          </div>
+        )}
       </div>
       <StackDialogs controller={controller} actions={actions} boards={boards} />
+      <ProbeHost controller={controller} />
     </div>
   );
 }

@@ -55,7 +55,7 @@ function initialUi(boardId: string | null, keep?: StackUi): StackUi {
     // The card view and the bars are the writer's preference, kept across boards.
     cardView: keep?.cardView ?? 'full',
     starterBar: keep?.starterBar ?? true,
-    drawerOpen: keep?.drawerOpen ?? false,
+    drawerOpen: keep?.drawerOpen ?? true,
     probeOpen: false,
     hovered: null,
     reveal: null,

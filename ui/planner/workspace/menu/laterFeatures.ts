@@ -22,6 +22,7 @@ export type PlannerFeature =
   | 'quick-add'
   | 'add-beat'
   | 'add-track'
+  | 'open-character'
   | 'side-panel'
   | 'motivation-matrix';
 

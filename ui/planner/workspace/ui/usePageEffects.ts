@@ -118,7 +118,9 @@ export function usePageEffects(services: PlannerServices): void {
       const actions = menuActions();
       // In the desktop host these keys are the native menu's accelerators, which raise the
       // menu events themselves; handling them here as well would run each command twice.
-      const nativeMenuKey = isHosted() && ['s', 'o', 'd', 'k'].includes(key);
+      // ⌘K is the page's own: the probe's menu item has no accelerator by default (and opening
+      // the probe twice is harmless when a writer gives it one).
+      const nativeMenuKey = isHosted() && ['s', 'o', 'd'].includes(key);
       if (nativeMenuKey) return;
       if (key === 's') {
         event.preventDefault();
