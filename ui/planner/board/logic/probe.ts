@@ -193,22 +193,52 @@ export function probeSummary(query: string, scenes: number, characters: number):
   return parts.join(' · ');
 }
 
-/** Search every board and every character entry for `rawQuery`, ignoring case. */
-export function probeSearch(input: ProbeInput, rawQuery: string): ProbeResults {
-  const query = rawQuery.trim();
-  if (query === '') return { scenes: [], characters: [], summary: null };
-  const needle = query.toLowerCase();
-  const matches = (text: string): boolean => text.toLowerCase().includes(needle);
+interface PreparedField {
+  field: ProbeField;
+  text: string;
+  lower: string;
+}
 
-  const scenes: ProbeSceneResult[] = [];
+interface PreparedScene {
+  boardId: string;
+  boardName: string;
+  boardIndex: number;
+  slot: number;
+  label: string;
+  trackTitle: string | null;
+  title: string;
+  fields: PreparedField[];
+}
+
+interface PreparedEntry {
+  name: string;
+  kind: CharacterEntryKind;
+  entryId: string;
+  text: string;
+  lower: string;
+}
+
+interface PreparedProbe {
+  scenes: PreparedScene[];
+  entries: PreparedEntry[];
+}
+
+/**
+ * Every searchable text of a project as plain lower-case text, kept per input: the dialog keeps
+ * one input while it is open, so each keystroke only compares strings.
+ */
+const prepared = new WeakMap<ProbeInput, PreparedProbe>();
+
+function prepare(input: ProbeInput): PreparedProbe {
+  const scenes: PreparedScene[] = [];
   input.boards.forEach((board, boardIndex) => {
     const labels = cardLabels(board);
     const tracks = trackTitles(board);
     for (let slot = 0; slot < board.slotIds.length; slot += 1) {
-      const matched = sceneFields(board, slot, input.storyQuestions).filter(([, text]) =>
-        matches(text),
-      );
-      if (matched.length === 0) continue;
+      const fields = sceneFields(board, slot, input.storyQuestions)
+        .filter(([, text]) => text !== '')
+        .map(([field, text]) => ({ field, text, lower: text.toLowerCase() }));
+      if (fields.length === 0) continue;
       const title = plainText(at(board.titles, slot));
       scenes.push({
         boardId: board.id,
@@ -218,11 +248,57 @@ export function probeSearch(input: ProbeInput, rawQuery: string): ProbeResults {
         label: labels[slot],
         trackTitle: tracks[slot],
         title: title === '' ? '(untitled)' : title,
-        fields: matched.map(([field]) => field),
-        snippet: sceneSnippet(matched[0][1], query),
+        fields,
       });
     }
   });
+  const entries: PreparedEntry[] = [];
+  const collect = (
+    kind: CharacterEntryKind,
+    map: Readonly<Record<string, readonly { id: string; text: string }[]>>,
+  ): void => {
+    for (const [name, list] of Object.entries(map)) {
+      if (!Array.isArray(list)) continue;
+      for (const entry of list) {
+        const text = plainText(entry?.text);
+        if (text !== '')
+          entries.push({ name, kind, entryId: entry.id, text, lower: text.toLowerCase() });
+      }
+    }
+  };
+  collect('motivation', input.charProfiles);
+  collect('fact', input.charFacts);
+  collect('backstory', input.charBackstory);
+  return { scenes, entries };
+}
+
+/** Search every board and every character entry for `rawQuery`, ignoring case. */
+export function probeSearch(input: ProbeInput, rawQuery: string): ProbeResults {
+  const query = rawQuery.trim();
+  if (query === '') return { scenes: [], characters: [], summary: null };
+  const needle = query.toLowerCase();
+  let project = prepared.get(input);
+  if (!project) {
+    project = prepare(input);
+    prepared.set(input, project);
+  }
+
+  const scenes: ProbeSceneResult[] = [];
+  for (const scene of project.scenes) {
+    const matched = scene.fields.filter((field) => field.lower.includes(needle));
+    if (matched.length === 0) continue;
+    scenes.push({
+      boardId: scene.boardId,
+      boardName: scene.boardName,
+      boardIndex: scene.boardIndex,
+      slot: scene.slot,
+      label: scene.label,
+      trackTitle: scene.trackTitle,
+      title: scene.title,
+      fields: matched.map((field) => field.field),
+      snippet: sceneSnippet(matched[0].text, query),
+    });
+  }
   scenes.sort(
     (a, b) =>
       a.boardIndex - b.boardIndex ||
@@ -230,29 +306,14 @@ export function probeSearch(input: ProbeInput, rawQuery: string): ProbeResults {
       a.slot - b.slot,
   );
 
-  const characters: ProbeCharacterResult[] = [];
-  const collect = (
-    kind: CharacterEntryKind,
-    map: Readonly<Record<string, readonly { id: string; text: string }[]>>,
-  ): void => {
-    for (const [name, entries] of Object.entries(map)) {
-      if (!Array.isArray(entries)) continue;
-      for (const entry of entries) {
-        const text = plainText(entry?.text);
-        if (text !== '' && matches(text)) {
-          characters.push({
-            name,
-            kind,
-            entryId: entry.id,
-            snippet: characterSnippet(text, query),
-          });
-        }
-      }
-    }
-  };
-  collect('motivation', input.charProfiles);
-  collect('fact', input.charFacts);
-  collect('backstory', input.charBackstory);
+  const characters: ProbeCharacterResult[] = project.entries
+    .filter((entry) => entry.lower.includes(needle))
+    .map((entry) => ({
+      name: entry.name,
+      kind: entry.kind,
+      entryId: entry.entryId,
+      snippet: characterSnippet(entry.text, query),
+    }));
   characters.sort(
     (a, b) =>
       a.name.localeCompare(b.name) || KIND_ORDER.indexOf(a.kind) - KIND_ORDER.indexOf(b.kind),

@@ -24,8 +24,8 @@ import { MarkerBand } from './MarkerBand';
 import type { MarkerActions } from './MarkerBand';
 
 /** Drawn beyond the edges of the view, so a quick scroll does not show blank space. */
-const OVERSCAN_X = 900;
-const OVERSCAN_Y = 600;
+const OVERSCAN_X = 500;
+const OVERSCAN_Y = 320;
 /** The view is redrawn when the scroll position crosses a step of this size. */
 const SCROLL_STEP = 200;
 const HIGHLIGHT_MS = 1800;
@@ -123,7 +123,8 @@ function Lane(props: LaneProps) {
             (over.kind === 'marker-zone' &&
               over.position === item.place.position &&
               (over.stackPos ?? null) === item.place.stackPos));
-        const live = markerDrag || (gapsLive && item.kind === 'gap');
+        const dropGap = item.kind === 'gap' && item.dropGap;
+        const live = markerDrag || (gapsLive && dropGap);
         return (
           <div
             key={
@@ -134,7 +135,7 @@ function Lane(props: LaneProps) {
             className={`sm-item sm-gap${live ? ' is-live' : ''}${markerDrag ? ' is-marker-zone' : ''}${isOver ? ' is-over' : ''}`}
             style={{ left: item.x, height }}
             data-drop={item.kind}
-            data-before={item.kind === 'gap' ? item.before : undefined}
+            data-before={dropGap ? item.before : undefined}
             data-position={item.place.position}
             data-stackpos={item.place.stackPos ?? undefined}
           >

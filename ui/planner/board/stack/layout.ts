@@ -30,8 +30,12 @@ export const CARD_HEIGHT: Record<CardView, number> = {
 
 export type LaneItem =
   | { kind: 'marker'; x: number; w: number; marker: StoryMarker }
-  /** The space before slot `before` (or after a lane's last card): gap and marker zone. */
-  | { kind: 'gap'; x: number; w: number; before: number; place: MarkerPlace; final: boolean }
+  /**
+   * The space before slot `before`, or after a lane's last card: always a marker zone, and a
+   * drop gap before each card and after the board's last card. After the last card of any
+   * other lane it is no drop gap: an insertion there would join the next track.
+   */
+  | { kind: 'gap'; x: number; w: number; before: number; place: MarkerPlace; dropGap: boolean }
   /** The marker zone before a beat card. */
   | { kind: 'beat-gap'; x: number; w: number; place: MarkerPlace }
   | { kind: 'card'; x: number; w: number; slot: number }
@@ -116,7 +120,7 @@ function laneItems(
       w: SPACER,
       before: slot,
       place: { position: slot, stackPos: null },
-      final: false,
+      dropGap: true,
     });
     x += SPACER;
     items.push({ kind: 'card', x, w: CARD_WIDTH, slot });
@@ -145,7 +149,7 @@ function laneItems(
     w: SPACER,
     before: group.end,
     place: { position: group.end, stackPos: null },
-    final: last,
+    dropGap: last,
   });
   x += SPACER;
   if (!options.matches) {

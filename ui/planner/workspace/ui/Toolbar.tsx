@@ -210,8 +210,12 @@ export function Toolbar() {
         title={trackTooltip}
         disabled={projectOpen && chapterView}
         onClick={() => {
-          if (projectOpen) ws.addTrack();
-          else void files.newProject().then(() => ws.addTrack());
+          // Stack Mode adds the track and brings it into view; without it the workspace adds it.
+          const add = () => {
+            if (!requestLaterFeature('add-track')) ws.addTrack();
+          };
+          if (projectOpen) add();
+          else void files.newProject().then(add);
         }}
       >
         <span aria-hidden="true">+</span> Track

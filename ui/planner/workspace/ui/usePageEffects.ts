@@ -58,7 +58,6 @@ function useMenuActions(services: PlannerServices): () => MenuActions {
       if (ws.state.open) ws.showDialog({ kind: 'clear-all' });
     },
     addTrack: () => {
-      // Stack Mode adds the track and brings it into view; without it the workspace adds it.
       if (!requestLaterFeature('add-track')) ws.addTrack();
     },
     editShortcuts: () => ws.showDialog({ kind: 'shortcuts' }),
