@@ -18,6 +18,14 @@ echo
 echo "== Stack Mode drops =="
 npx vite-node ui/planner/board/logic/bench/drop.bench.ts
 
+echo
+echo "== Stack Mode in the application =="
+npx vite-node e2e/bench/stack.bench.ts
+
+echo
+echo "== Probe search =="
+npx vite-node ui/planner/board/probe/bench/probe.bench.ts
+
 if [ -x service/bench/run.sh ] && [ -x build/cmake/service/quillory-content ]; then
   echo
   echo "== Content service =="
