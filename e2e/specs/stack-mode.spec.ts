@@ -55,7 +55,6 @@ async function cellsOf(target: RunningApp, title: string): Promise<string[]> {
 }
 
 async function centre(locator: Locator): Promise<{ x: number; y: number }> {
-  await locator.scrollIntoViewIfNeeded();
   const box = await locator.boundingBox();
   if (!box) throw new Error('not on screen');
   return { x: box.x + box.width / 2, y: box.y + Math.min(box.height / 2, 60) };
@@ -98,6 +97,9 @@ function lanesOfDocument(path: string): Record<string, string[]> {
 describe('Stack Mode', () => {
   it('fills, merges and moves cards by dragging, undoes each, and saves what it shows', async () => {
     app = await startWithNewProject();
+    // Compact cards: every lane fits on screen, so no drag needs the board to scroll.
+    await app.page.getByRole('button', { name: 'Full' }).click();
+    await app.page.getByRole('button', { name: 'Mini' }).click();
     expect(await cellsOf(app, 'Track 1')).toEqual(['', '', '']);
 
     // Fill Track 1 from the starter bar.
@@ -143,12 +145,23 @@ describe('Stack Mode', () => {
     await drag(app, cardNamed(app, 'Track 1', 'Photo Card'), emptyCell(app, 'Track 2', 0));
     await expect.poll(() => cellsOf(app!, 'Track 2')).toEqual(['Photo Card', '', '', '']);
 
+    // A story marker dragged from the starter bar into the gap before Track 1's second card.
+    const secondGap = lane(app, 'Track 1').locator('.sm-gap[data-position="1"]');
+    await drag(app, starter(app, 'Marker'), secondGap);
+    await expect
+      .poll(() => lane(app!, 'Track 1').locator('.sm-marker-caption').allTextContents())
+      .toEqual(['DAY 1']);
+
     // What the screen shows is what Save As writes.
     const path = join(app.dirs.root, 'Dragged.qlry');
     app.scriptDialogs([{ path }]);
     await app.page.evaluate(() => window.dispatchEvent(new CustomEvent('host-file-save-as')));
     await expect.poll(() => app!.page.title()).toBe('Dragged.qlry — Quillory');
     const saved = lanesOfDocument(path);
+    const markers = (
+      JSON.parse(readFileSync(path, 'utf8')) as { planners: Array<{ storyMarkers: unknown[] }> }
+    ).planners[0].storyMarkers;
+    expect(markers).toMatchObject([{ label: 'Day 1', position: 1 }]);
     for (const title of ['Track 1', 'Track 2', 'Orphan Scenes']) {
       expect(saved[title], title).toEqual(await cellsOf(app, title));
     }
