@@ -88,4 +88,10 @@ export {
   projectStorageKeys,
 } from './storageKeys';
 export type { TrackGroup } from './tracks';
-export { defaultActiveTrack, ensureEmptyCells, hasTracks, trackGroups } from './tracks';
+export {
+  appendTrack,
+  defaultActiveTrack,
+  ensureEmptyCells,
+  hasTracks,
+  trackGroups,
+} from './tracks';

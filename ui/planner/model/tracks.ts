@@ -1,7 +1,7 @@
 // Tracks: the lanes that start at titled slots, and the rule that every lane keeps an empty cell.
 import type { CardId, PlannerBoard } from './boardTypes';
 import type { BoardState } from './boardState';
-import { ORPHAN_TRACK_TITLE } from './newBoard';
+import { FIRST_TRACK_TITLE, ORPHAN_TRACK_TITLE } from './newBoard';
 import type { SlotReferenceRecords } from './projectTypes';
 import { insertSlot } from './slotOps';
 
@@ -66,4 +66,51 @@ export function ensureEmptyCells<R extends SlotReferenceRecords>(
     if (!hasEmpty) next = insertSlot(next, end, { joins: 'preceding' });
   }
   return next;
+}
+
+function withTrackTitle(board: PlannerBoard, slot: number, title: string): PlannerBoard {
+  const titles: (string | null)[] = (board.chapterTitles ?? []).slice();
+  while (titles.length < board.slotIds.length) titles.push(null);
+  titles[slot] = title;
+  return { ...board, chapterTitles: titles };
+}
+
+/**
+ * Append a track after the last slot, with as many empty cells as the last track has (every
+ * slot when the board had no tracks, slot 0 then becoming "Track 1"). The orphan lane is shown
+ * apart from the tracks, so it is neither counted nor copied: a new project's second track is
+ * "Track 2", sized like "Track 1" (counting it would name the track "Track 3" and give it the
+ * orphan lane's single cell). No slot moves: the cells are added after the last one.
+ */
+export function appendTrack<R extends SlotReferenceRecords>(
+  state: BoardState<R>,
+): { state: BoardState<R>; start: number } {
+  const { board } = state;
+  const tracks = trackGroups(board).filter(
+    (group) => group.title !== null && group.title !== ORPHAN_TRACK_TITLE,
+  );
+  const count = board.slotIds.length;
+  let next = state;
+  let title: string;
+  let size: number;
+  if (tracks.length === 0) {
+    const titledFirst = count > 0 && typeof board.chapterTitles?.[0] === 'string';
+    if (count > 0 && !titledFirst) {
+      next = { ...next, board: withTrackTitle(board, 0, FIRST_TRACK_TITLE) };
+      title = 'Track 2';
+      const first = trackGroups(next.board)[0];
+      size = first.end - first.start;
+    } else {
+      title = FIRST_TRACK_TITLE;
+      size = count;
+    }
+  } else {
+    title = `Track ${tracks.length + 1}`;
+    const last = tracks[tracks.length - 1];
+    size = last.end - last.start;
+  }
+  for (let i = 0; i < Math.max(1, size); i += 1) {
+    next = insertSlot(next, count + i, { joins: 'preceding' });
+  }
+  return { state: { ...next, board: withTrackTitle(next.board, count, title) }, start: count };
 }

@@ -2,66 +2,27 @@
 import type { CardId, SlotReferenceRecords } from '../../model';
 import {
   BLANK_SCENE_CARD_ID,
-  FIRST_TRACK_TITLE,
   ORPHAN_TRACK_TITLE,
+  appendTrack,
   insertSlot,
   slotInserted,
   trackGroups,
 } from '../../model';
 import type { StackContext, StackModeState, StackView } from './state';
-import { groupIndexOf, settle, thenRelocate, unmoved } from './state';
+import { groupIndexOf, settle, unmoved } from './state';
 import { setSlotValues } from './values';
 
 /** What an emptied track name becomes. */
 export const UNNAMED_TRACK_TITLE = 'New Track';
 
-/** Tracks that count for numbering: titled lanes other than the orphan lane. */
-function numberedTracks(state: StackModeState) {
-  return trackGroups(state.board).filter(
-    (group) => group.title !== null && group.title !== ORPHAN_TRACK_TITLE,
-  );
-}
-
-/**
- * Append a track after the last slot, with as many empty cells as the last track has (every
- * slot when the board had no tracks, slot 0 then becoming "Track 1"). The orphan lane is shown
- * apart from the tracks, so it is neither counted nor copied: a new project's second track is
- * "Track 2", sized like "Track 1".
- */
+/** Append a track (the model's rule) and make it the active track. */
 export function addTrack<R extends SlotReferenceRecords>(
   state: StackModeState<R>,
   context?: StackContext,
 ): StackModeState<R> {
-  const tracks = numberedTracks(state);
-  const count = state.board.slotIds.length;
-  let next = { board: state.board, records: state.records };
-  let title: string;
-  let size: number;
-  if (tracks.length === 0) {
-    const titledFirst = count > 0 && typeof state.board.chapterTitles?.[0] === 'string';
-    if (count > 0 && !titledFirst) {
-      next = { ...next, board: setSlotValues(next.board, 0, { chapterTitles: FIRST_TRACK_TITLE }) };
-      title = 'Track 2';
-      const first = trackGroups(next.board)[0];
-      size = first.end - first.start;
-    } else {
-      title = FIRST_TRACK_TITLE;
-      size = count;
-    }
-  } else {
-    title = `Track ${tracks.length + 1}`;
-    const last = tracks[tracks.length - 1];
-    size = last.end - last.start;
-  }
-  size = Math.max(1, size);
-  let relocate = unmoved;
-  for (let i = 0; i < size; i += 1) {
-    next = insertSlot(next, count + i, { joins: 'preceding' });
-    relocate = thenRelocate(relocate, slotInserted(count + i));
-  }
-  next = { ...next, board: setSlotValues(next.board, count, { chapterTitles: title }) };
-  const active = groupIndexOf(trackGroups(next.board), count);
-  const settled = settle(state, next, relocate, { context });
+  const { state: next, start } = appendTrack(state);
+  const settled = settle(state, next, unmoved, { context });
+  const active = groupIndexOf(trackGroups(settled.board), start);
   return { ...settled, view: { ...settled.view, activeTrack: active } };
 }
 

@@ -79,19 +79,21 @@ describe('Clear Track', () => {
 });
 
 describe('adding a track', () => {
-  it('names it after the number of track starts and sizes it like the last track', () => {
-    const start = board([5, null, 6, null], ['Track 1', null, 'Orphan Scenes', null]);
+  it('names and sizes it after the tracks, leaving the orphan lane out of the count', () => {
+    const start = board([5, null, 7, 6, null], ['Track 1', null, null, 'Orphan Scenes', null]);
     const { state, track } = addTrack({ board: start, records: noRecords });
     expect(state.board.chapterTitles).toEqual([
       'Track 1',
       null,
+      null,
       'Orphan Scenes',
       null,
-      'Track 3',
+      'Track 2',
+      null,
       null,
     ]);
-    expect(state.board.slotIds).toEqual([5, null, 6, null, null, null]);
-    expect(state.board.titles).toHaveLength(6);
+    expect(state.board.slotIds).toEqual([5, null, 7, 6, null, null, null, null]);
+    expect(state.board.titles).toHaveLength(8);
     expect(track).toBe(2);
   });
 

@@ -1,6 +1,6 @@
 // Board management and track clearing as pure operations on the project's board list and the
 // shown board. The workspace store applies the results.
-import { insertSlot, newBoard, removeSlot, trackGroups, hasTracks } from '../../model';
+import { appendTrack, insertSlot, newBoard, removeSlot, trackGroups, hasTracks } from '../../model';
 import type { BoardState, PlannerBoard, SlotReferenceRecords } from '../../model';
 
 /** The default name of a board added to a project that has `count` boards. */
@@ -112,36 +112,10 @@ export function clearTrack<R extends SlotReferenceRecords>(
   return next;
 }
 
-/**
- * Add a track at the end of the board: "Track " + (track starts + 1), as many empty slots as the
- * last track has (every slot when the board had no tracks; slot 0 then becomes "Track 1").
- * Returns the new state and the index of the new track among the board's lanes.
- */
+/** Append a track (the model's rule); the new state and the new track's index among the lanes. */
 export function addTrack<R extends SlotReferenceRecords>(
   state: BoardState<R>,
 ): { state: BoardState<R>; track: number } {
-  let board = state.board;
-  const titles = board.chapterTitles ?? [];
-  const starts = titles.filter((title) => typeof title === 'string').length;
-  const groups = trackGroups(board);
-  const last = groups[groups.length - 1];
-  const size = Math.max(1, starts === 0 ? board.slotIds.length : last ? last.end - last.start : 1);
-  let title: string;
-  if (starts === 0) {
-    const first = new Array<string | null>(board.slotIds.length).fill(null);
-    if (first.length > 0) first[0] = 'Track 1';
-    board = { ...board, chapterTitles: first };
-    title = first.length > 0 ? 'Track 2' : 'Track 1';
-  } else {
-    title = `Track ${starts + 1}`;
-  }
-  let next: BoardState<R> = { ...state, board };
-  const start = next.board.slotIds.length;
-  for (let i = 0; i < size; i += 1) {
-    next = insertSlot(next, next.board.slotIds.length, { joins: 'preceding' });
-  }
-  const chapterTitles = (next.board.chapterTitles ?? []).slice();
-  chapterTitles[start] = title;
-  next = { ...next, board: { ...next.board, chapterTitles } };
-  return { state: next, track: trackGroups(next.board).length - 1 };
+  const { state: next, start } = appendTrack(state);
+  return { state: next, track: trackGroups(next.board).findIndex((g) => g.start === start) };
 }

@@ -58,7 +58,7 @@ describe('workspace actions', () => {
   it('undo restores the board as it was before a structural change', async () => {
     const ws = await openWorkspace();
     ws.addTrack();
-    expect(ws.state.board?.chapterTitles).toContain('Track 3');
+    expect(ws.state.board?.chapterTitles).toContain('Track 2');
     expect(ws.state.undo).toHaveLength(1);
     ws.undo();
     expect(ws.state.board?.chapterTitles).toEqual(['Track 1', null, null, 'Orphan Scenes']);
