@@ -66,6 +66,20 @@ describe('workspace actions', () => {
     ws.dispose();
   });
 
+  it('an undone Clear All brings back the boards, the records and their namespace', async () => {
+    const ws = await openWorkspace();
+    const question = { id: 'q1', text: 'Who locked the door?' };
+    ws.setRecord('storyQuestions', [question] as unknown as ProjectRecords['storyQuestions']);
+    const before = { board: ws.state.board, namespace: ws.state.namespace };
+    ws.clearAll();
+    expect(ws.state.namespace).not.toBe(before.namespace);
+    expect(ws.state.records.storyQuestions).toEqual([]);
+    ws.undo();
+    expect(ws.state).toMatchObject(before);
+    expect(ws.state.records.storyQuestions).toEqual([question]);
+    ws.dispose();
+  });
+
   it('adds a track only in Stack Mode', async () => {
     const ws = await openWorkspace();
     ws.setMode('document');
