@@ -1,6 +1,6 @@
 // A long project in the real application: launch with the file → board shown and responding to
 // input, and how long Save blocks the interface's main thread. Prints figures; asserts nothing.
-import { writeFileSync } from 'node:fs';
+import { readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { startVirtualDisplay } from '../harness/display';
 import { launchApp, makeDirs } from '../harness/app';
@@ -84,44 +84,128 @@ function median(values: number[]): number {
   return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
 }
 
-/** Milliseconds from `spawnedAt` until the board shows its last scene and answers a frame. */
-async function boardResponsive(app: RunningApp, spawnedAt: number): Promise<number> {
-  await app.page.evaluate(() =>
-    window.dispatchEvent(new CustomEvent('host-navigate', { detail: '/planner' })),
-  );
-  await app.page.getByText(`Scene ${SCENES}`, { exact: true }).waitFor({ timeout: 60000 });
-  const shownAt = await app.page.evaluate(
-    () =>
-      new Promise<number>((resolve) =>
-        requestAnimationFrame(() =>
-          setTimeout(() => resolve(performance.timeOrigin + performance.now())),
-        ),
-      ),
-  );
-  return shownAt - spawnedAt;
+/** Steps of opening the file, marked by the planner (see OPEN_MARKS in its file commands). */
+const STEPS = [
+  ['file read', 'planner-open:file-read'],
+  ['document read', 'planner-open:document-read'],
+  ['board shown', 'planner-open:board-shown'],
+] as const;
+
+interface Launch {
+  /** From spawning the application to the board shown and answering a frame. */
+  responsive: number;
+  /** Milliseconds from asking for the planner to each step, and to the answered frame. */
+  steps: number[];
+  /** Page time of the answered frame. */
+  answeredAt: number;
 }
 
-/** The longest main-thread task while Save writes the project to its bound file. */
-async function saveBlock(app: RunningApp): Promise<number> {
-  return app.page.evaluate(async () => {
-    const blocks: number[] = [];
-    const observer = new PerformanceObserver((list) => {
-      for (const entry of list.getEntries()) blocks.push(entry.duration);
-    });
-    observer.observe({ type: 'longtask', buffered: false });
-    window.dispatchEvent(new CustomEvent('host-file-save'));
-    // Save yields to the host for the write; wait for the interface to settle.
-    await new Promise((r) => setTimeout(r, 1500));
-    observer.disconnect();
-    // No long task at all means no block of 50 ms or more.
-    return blocks.length ? Math.max(...blocks) : 0;
+type LongTaskWindow = Window & { __longTasks: Array<{ start: number; duration: number }> };
+
+/** Records the page's long tasks (50 ms or more) from now on, with their start times. */
+async function recordLongTasks(app: RunningApp): Promise<void> {
+  await app.page.evaluate(() => {
+    const w = window as unknown as LongTaskWindow;
+    w.__longTasks = [];
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) {
+        w.__longTasks.push({ start: entry.startTime, duration: entry.duration });
+      }
+    }).observe({ type: 'longtask', buffered: false });
   });
+}
+
+/** The longest recorded task that started at or after page time `from`; 0 when there is none. */
+function longestTaskSince(app: RunningApp, from: number): Promise<number> {
+  return app.page.evaluate((from) => {
+    const tasks = (window as unknown as LongTaskWindow).__longTasks;
+    return Math.max(0, ...tasks.filter((t) => t.start >= from).map((t) => t.duration));
+  }, from);
+}
+
+async function boardResponsive(app: RunningApp, spawnedAt: number): Promise<Launch> {
+  // The shell starts listening for the host's navigation a moment after the page reports that
+  // it is ready: ask again until the route changes, and count from the request that took.
+  const askedAt = await app.page.evaluate(async () => {
+    const started = performance.now();
+    for (;;) {
+      const at = performance.now();
+      window.dispatchEvent(new CustomEvent('host-navigate', { detail: '/planner' }));
+      if (location.pathname === '/planner') return at;
+      if (at - started > 30000) throw new Error('The shell never took the planner route');
+      await new Promise((resolve) => setTimeout(resolve, 10));
+    }
+  });
+  // The board draws only the cards in view, so its first scene shows that the project is on it.
+  await app.page.getByText('Scene 1', { exact: true }).first().waitFor({ timeout: 60000 });
+  const answered = await app.page.evaluate(
+    (names) =>
+      new Promise<{ at: number; now: number; marks: number[] }>((resolve) =>
+        requestAnimationFrame(() =>
+          setTimeout(() =>
+            resolve({
+              at: performance.timeOrigin + performance.now(),
+              now: performance.now(),
+              marks: names.map((name) => performance.getEntriesByName(name)[0]?.startTime ?? NaN),
+            }),
+          ),
+        ),
+      ),
+    STEPS.map(([, name]) => name),
+  );
+  return {
+    responsive: answered.at - spawnedAt,
+    steps: [...answered.marks, answered.now].map((at) => at - askedAt),
+    answeredAt: answered.now,
+  };
+}
+
+async function until(what: string, done: () => boolean): Promise<void> {
+  const deadline = Date.now() + 60000;
+  while (!done()) {
+    if (Date.now() > deadline) throw new Error(`${what} did not happen within a minute`);
+    await new Promise((r) => setTimeout(r, 20));
+  }
+}
+
+/**
+ * Waits until the opened project is in working storage (its registry mirrored to the local data
+ * directory, written once the page is idle after the load); the longest task meanwhile.
+ */
+async function storedAfterLoad(app: RunningApp, answeredAt: number): Promise<number> {
+  const mirror = join(await app.invoke<string>('path_app_local_data_dir'), 'mrw-planners-v1.json');
+  await until('Storing the opened project', () => {
+    try {
+      return readFileSync(mirror, 'utf8').includes(`"Scene ${SCENES}"`);
+    } catch {
+      return false;
+    }
+  });
+  return longestTaskSince(app, answeredAt);
+}
+
+/** The longest main-thread task from Save until the project's file has been replaced. */
+async function saveBlock(app: RunningApp, file: string): Promise<number> {
+  const before = statSync(file);
+  // Save starts inside the task that raises the menu event, which began before any time taken
+  // within it: count from a moment before.
+  const savedAt = await app.page.evaluate(() => performance.now());
+  await app.page.evaluate(() => window.dispatchEvent(new CustomEvent('host-file-save')));
+  await until('Save', () => {
+    const now = statSync(file);
+    return now.mtimeMs !== before.mtimeMs || now.size !== before.size;
+  });
+  // Let the page finish what the save set off (the saved state, a repaint).
+  await app.page.evaluate(() => new Promise((r) => setTimeout(r, 300)));
+  return longestTaskSince(app, savedAt);
 }
 
 async function main() {
   const display = await startVirtualDisplay();
   process.env.DISPLAY = display.display;
   const responsive: number[] = [];
+  const steps: number[][] = [];
+  const storing: number[] = [];
   const blocked: number[] = [];
   try {
     for (let run = 0; run < RUNS; run += 1) {
@@ -130,12 +214,21 @@ async function main() {
       writeFileSync(file, longProject());
       const spawnedAt = Date.now();
       const app = await launchApp({ dirs, files: [file] });
-      responsive.push(await boardResponsive(app, spawnedAt));
-      blocked.push(await saveBlock(app));
+      await recordLongTasks(app);
+      const launch = await boardResponsive(app, spawnedAt);
+      responsive.push(launch.responsive);
+      steps.push(launch.steps);
+      storing.push(await storedAfterLoad(app, launch.answeredAt));
+      blocked.push(await saveBlock(app, file));
+      const saved = readFileSync(file, 'utf8');
+      if (!saved.startsWith('{\n  "version": 1,') || !saved.includes(`"Scene ${SCENES}"`)) {
+        throw new Error('Save did not write the project to its file');
+      }
       await app.kill();
       console.log(
         `  run ${run + 1}: board responsive ${responsive[run].toFixed(0)} ms, ` +
-          `longest main-thread block during Save ${blocked[run].toFixed(0)} ms`,
+          `longest main-thread block during Save ${blocked[run].toFixed(0)} ms, ` +
+          `while storing the opened project ${storing[run].toFixed(0)} ms`,
       );
     }
   } finally {
@@ -150,6 +243,15 @@ async function main() {
   console.log(
     `  Save, longest main-thread block:        ${median(blocked).toFixed(0)} ms (target ≤ 50 ms)`,
   );
+  console.log(
+    `  longest block storing the opened project after the board is shown: ${median(storing).toFixed(0)} ms`,
+  );
+  const labels = [...STEPS.map(([label]) => label), 'board answers a frame'];
+  console.log('  after the planner is asked for (median ms):');
+  labels.forEach((label, i) => {
+    const at = median(steps.map((run) => run[i]));
+    console.log(`    ${label.padEnd(22)} ${Number.isNaN(at) ? '—' : at.toFixed(0).padStart(6)}`);
+  });
 }
 
 main().catch((error) => {

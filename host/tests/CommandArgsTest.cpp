@@ -35,6 +35,8 @@ TEST(CommandArgs, RejectsBadArgumentsNamingCommandAndArgument) {
         {"set_planner_menu_active", {{"active", "true"}}, "active"},
         {"set_planner_menu_active", {}, "active"},
         {"dialog_save", {{"filters", QJsonArray{QJsonObject{{"name", "x"}}}}}, "filters"},
+        {"fs_write_text_append", {{"id", "w1"}}, "contents"},
+        {"fs_write_text_commit", {{"id", 1}}, "id"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);

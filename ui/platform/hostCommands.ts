@@ -92,6 +92,11 @@ export interface HostCommands {
   fs_read_text_file: { args: { path: string }; result: string };
   fs_read_binary_file: { args: { path: string }; result: string };
   fs_write_text_file: { args: { path: string; contents: string }; result: null };
+  /** A long text in parts: begin gives an id; append the parts in order; commit replaces the file. */
+  fs_write_text_begin: { args: { path: string }; result: string };
+  fs_write_text_append: { args: { id: string; contents: string }; result: null };
+  fs_write_text_commit: { args: { id: string }; result: null };
+  fs_write_text_abort: { args: { id: string }; result: null };
   fs_write_binary_file: { args: { path: string; base64: string }; result: null };
   fs_mkdir: { args: { path: string; recursive: boolean }; result: null };
   fs_exists: { args: { path: string }; result: boolean };

@@ -15,7 +15,8 @@ bool isWithin(const QString& path, const QString& root) {
 
 }  // namespace
 
-FileAccess::FileAccess(const QStringList& roots) {
+FileAccess::FileAccess(const QStringList& roots, ChunkedWrites::Clock clock)
+    : openWrites_(std::move(clock)) {
     for (const QString& root : roots) {
         if (!root.isEmpty()) roots_.push_back(resolve(root));
     }
@@ -86,6 +87,12 @@ FileResult<Done> FileAccess::write(const QString& path, const QByteArray& bytes)
     }
     if (!file.commit()) return FileError{file.errorString()};
     return Done{};
+}
+
+FileResult<QString> FileAccess::beginWrite(const QString& path, const QObject* owner) {
+    const auto resolved = authorise(path);
+    if (!resolved) return denied(path);
+    return openWrites_.begin(*resolved, owner);
 }
 
 FileResult<Done> FileAccess::makeDirectory(const QString& path, bool recursive) const {

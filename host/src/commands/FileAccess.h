@@ -9,22 +9,15 @@
 
 #include <mutex>
 #include <optional>
-#include <variant>
+
+#include "commands/ChunkedWrites.h"
+#include "commands/FileResult.h"
 
 namespace quillory {
 
-struct FileError {
-    QString message;
-};
-
-template <typename T>
-using FileResult = std::variant<T, FileError>;
-
-struct Done {};
-
 class FileAccess {
 public:
-    explicit FileAccess(const QStringList& roots);
+    explicit FileAccess(const QStringList& roots, ChunkedWrites::Clock clock = {});
 
     // Lets the interface use this exact file (a dialog's choice, a file opened from outside).
     void grant(const QString& path);
@@ -35,6 +28,11 @@ public:
     FileResult<QByteArray> read(const QString& path) const;
     // Replaces the file atomically: a crash mid-write never leaves a half-written file.
     FileResult<Done> write(const QString& path, const QByteArray& bytes) const;
+    // A text too long for one message is written in parts: begin (same scope as write), append
+    // the parts in order, then commit; until the commit the file stays as it was.
+    FileResult<QString> beginWrite(const QString& path, const QObject* owner);
+    ChunkedWrites& openWrites() { return openWrites_; }
+
     FileResult<Done> makeDirectory(const QString& path, bool recursive) const;
     FileResult<bool> exists(const QString& path) const;
 
@@ -47,6 +45,7 @@ private:
     QStringList roots_;
     mutable std::mutex grantsMutex_;
     QSet<QString> grants_;
+    ChunkedWrites openWrites_;
 };
 
 }  // namespace quillory

@@ -3,6 +3,7 @@
 
 #include "commands/Handlers.h"
 #include "shell/HostServices.h"
+#include "shell/HostWindow.h"
 
 namespace quillory::handlers {
 namespace {
@@ -20,6 +21,11 @@ void replyWith(const FileResult<T>& result, const Reply& reply, ToJson toJson) {
 
 QJsonValue nothing(const Done&) { return QJsonValue::Null; }
 
+QString idArg(const QJsonObject& args) { return args.value(QStringLiteral("id")).toString(); }
+
+// A write in parts belongs to the window that began it.
+const QObject* ownerOf(const CommandContext& context) { return context.window; }
+
 }  // namespace
 
 void fsReadTextFile(CommandContext& context, const QJsonObject& args, const Reply& reply) {
@@ -36,6 +42,27 @@ void fsReadBinaryFile(CommandContext& context, const QJsonObject& args, const Re
 void fsWriteTextFile(CommandContext& context, const QJsonObject& args, const Reply& reply) {
     const QByteArray bytes = args.value(QStringLiteral("contents")).toString().toUtf8();
     replyWith(context.services.files.write(pathArg(args), bytes), reply, nothing);
+}
+
+void fsWriteTextBegin(CommandContext& context, const QJsonObject& args, const Reply& reply) {
+    replyWith(context.services.files.beginWrite(pathArg(args), ownerOf(context)), reply,
+              [](const QString& id) { return QJsonValue(id); });
+}
+
+void fsWriteTextAppend(CommandContext& context, const QJsonObject& args, const Reply& reply) {
+    const QByteArray bytes = args.value(QStringLiteral("contents")).toString().toUtf8();
+    replyWith(context.services.files.openWrites().append(idArg(args), ownerOf(context), bytes),
+              reply, nothing);
+}
+
+void fsWriteTextCommit(CommandContext& context, const QJsonObject& args, const Reply& reply) {
+    replyWith(context.services.files.openWrites().commit(idArg(args), ownerOf(context)), reply,
+              nothing);
+}
+
+void fsWriteTextAbort(CommandContext& context, const QJsonObject& args, const Reply& reply) {
+    replyWith(context.services.files.openWrites().abort(idArg(args), ownerOf(context)), reply,
+              nothing);
 }
 
 void fsWriteBinaryFile(CommandContext& context, const QJsonObject& args, const Reply& reply) {

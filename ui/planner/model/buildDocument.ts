@@ -3,6 +3,7 @@ import { assembleProject } from './assembleProject';
 import type { PlannerBoard } from './boardTypes';
 import { newBoard } from './newBoard';
 import type { CollaboratorRecord, PlannerProject, ProjectRecords } from './projectTypes';
+import { jsonPieces } from './jsonPieces';
 import { isBeatSnapshotKey } from './storageKeys';
 
 export interface BuildDocumentInput {
@@ -64,4 +65,12 @@ export function buildDocument(input: BuildDocumentInput): PlannerProject {
 /** The document as written to a file: JSON with two-space indentation. */
 export function serialiseDocument(project: PlannerProject): string {
   return JSON.stringify(project, null, 2);
+}
+
+/**
+ * The same text in small pieces, made as they are read, so that a long project is written
+ * without one long pause. The project must not be changed until every piece has been read.
+ */
+export function serialiseDocumentInPieces(project: PlannerProject): Iterable<string> {
+  return jsonPieces(project);
 }

@@ -16,7 +16,7 @@ export type { BoardState } from './boardState';
 export { withReferencesMoved } from './boardState';
 export { insertBeat, moveBeat, removeBeat } from './beatOps';
 export type { BuildDocumentInput } from './buildDocument';
-export { buildDocument, serialiseDocument } from './buildDocument';
+export { buildDocument, serialiseDocument, serialiseDocumentInPieces } from './buildDocument';
 export type { FetchLike, FetchLikeInit, FetchLikeResponse } from './cardCache';
 export { CardCache } from './cardCache';
 export type { PlannerCard } from './cards';

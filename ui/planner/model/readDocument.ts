@@ -40,30 +40,33 @@ export interface ReadDocumentFailure {
 
 export type ReadDocumentResult = ReadDocumentSuccess | ReadDocumentFailure;
 
-function exceedsNesting(text: string, limit: number): boolean {
-  let depth = 0;
-  let inString = false;
-  for (let i = 0; i < text.length; i += 1) {
-    const code = text.charCodeAt(i);
-    if (inString) {
-      if (code === 92) i += 1;
-      else if (code === 34) inString = false;
-    } else if (code === 34) {
-      inString = true;
-    } else if (code === 123 || code === 91) {
-      depth += 1;
-      if (depth > limit) return true;
-    } else if (code === 125 || code === 93) {
-      depth -= 1;
+/**
+ * Parse JSON, refusing nesting deeper than `limit`, and drop keys that would reach a prototype
+ * wherever they occur. JSON.parse itself does not recurse, so the parsed value is checked with
+ * an explicit stack instead of scanning the text: a long document is mostly prose, and its
+ * containers are few next to its characters.
+ */
+function parseJson(text: string, limit: number): { value: unknown } | 'too-deep' {
+  const value: unknown = JSON.parse(text);
+  const unsafeKeys = text.includes('"__proto__"');
+  const stack: Array<[unknown, number]> = [[value, 1]];
+  while (stack.length > 0) {
+    const [item, depth] = stack.pop()!;
+    if (typeof item !== 'object' || item === null) continue;
+    if (depth > limit) return 'too-deep';
+    if (Array.isArray(item)) {
+      for (const child of item) if (typeof child === 'object') stack.push([child, depth + 1]);
+      continue;
+    }
+    const record = item as Record<string, unknown>;
+    for (const key of Object.keys(record)) {
+      // JSON.parse makes "__proto__" an own property; removing it keeps it from being copied
+      // into a record later, where assigning it would replace the record's prototype.
+      if (unsafeKeys && isUnsafeKey(key)) delete record[key];
+      else if (typeof record[key] === 'object') stack.push([record[key], depth + 1]);
     }
   }
-  return false;
-}
-
-/** Parse JSON; keys that would reach a prototype are dropped wherever they occur. */
-function parseJson(text: string): unknown {
-  if (!text.includes('"__proto__"')) return JSON.parse(text);
-  return JSON.parse(text, (key, value: unknown) => (isUnsafeKey(key) ? undefined : value));
+  return { value };
 }
 
 const invalid = (): ReadDocumentFailure => ({
@@ -78,13 +81,14 @@ const invalid = (): ReadDocumentFailure => ({
  */
 export function readDocument(text: string, random?: RandomBytes): ReadDocumentResult {
   if (typeof text !== 'string') return invalid();
-  let doc: unknown;
+  let parsed: ReturnType<typeof parseJson>;
   try {
-    if (exceedsNesting(text, MAX_NESTING)) return invalid();
-    doc = parseJson(text);
+    parsed = parseJson(text, MAX_NESTING);
   } catch {
     return { ok: false, reason: 'not-json', message: 'The file is not valid JSON.' };
   }
+  if (parsed === 'too-deep') return invalid();
+  const doc = parsed.value;
   if (!isRecord(doc) || !doc.version) return invalid();
   try {
     return readProject(doc, () => newUuid(random));

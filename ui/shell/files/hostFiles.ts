@@ -19,6 +19,21 @@ export interface ImportedFile {
   content: string;
 }
 
+/**
+ * Text to write: whole, or as pieces that joined in order make the text (a long document handed
+ * over while it is being serialised). Pieces are read once.
+ */
+export type TextSource = string | Iterable<string>;
+
+/**
+ * Longer texts cross the bridge in parts of at most this many UTF-16 units. Encoding one bridge
+ * message blocks the page for roughly 40 ms per megabyte, so sending a part costs about 5 ms,
+ * and making it from a document's pieces about as much again.
+ */
+export const TEXT_PART_LENGTH = 128 * 1024;
+/** Parts sent before the first of them must have been written. */
+const PARTS_IN_FLIGHT = 4;
+
 const PROJECT_FILTER: FileFilter = { name: 'Scene Planner Project', extensions: ['qlry'] };
 const SCRIVENER_FILTER: FileFilter = {
   name: 'Scrivener Export',
@@ -49,18 +64,110 @@ async function askOpenPath(filter: FileFilter): Promise<string | null> {
   return singlePath(chosen);
 }
 
+/** The local data directory does not move while the application runs: asked for once. */
+let dataDir: Promise<string> | null = null;
+
 async function localDataPath(fileName: string): Promise<{ dir: string; path: string }> {
   if (!isPlainFileName(fileName)) throw new Error(`Not a file name: ${JSON.stringify(fileName)}`);
-  const dir = await invoke('path_app_local_data_dir', {});
+  if (!dataDir) {
+    const asked = invoke('path_app_local_data_dir', {});
+    dataDir = asked;
+    // A failed answer is not kept: the next call asks again.
+    asked.catch(() => {
+      if (dataDir === asked) dataDir = null;
+    });
+  }
+  const dir = await dataDir;
   return { dir, path: joinPath(dir, fileName) };
 }
 
+const isHighSurrogate = (code: number): boolean => code >= 0xd800 && code <= 0xdbff;
+
+/**
+ * The pieces regrouped into parts of at most `size` UTF-16 units, in order. A cut never falls
+ * inside a surrogate pair: each part is converted to UTF-8 on its own, where half a pair would
+ * become a replacement character.
+ */
+export function* textParts(source: TextSource, size = TEXT_PART_LENGTH): Generator<string> {
+  const limit = Math.max(2, size);
+  // Pieces are gathered and joined once per part: adding thousands of small strings one by one
+  // builds a deep rope that costs more to flatten than the text it holds.
+  let pending: string[] = [];
+  let length = 0;
+  for (const piece of typeof source === 'string' ? [source] : source) {
+    pending.push(piece);
+    length += piece.length;
+    if (length < limit) continue;
+    let text = pending.join('');
+    while (text.length >= limit) {
+      const cut = isHighSurrogate(text.charCodeAt(limit - 1)) ? limit - 1 : limit;
+      yield text.slice(0, cut);
+      text = text.slice(cut);
+    }
+    pending = [text];
+    length = text.length;
+  }
+  const rest = pending.join('');
+  if (rest.length > 0) yield rest;
+}
+
+/** A macrotask boundary, so that input and painting can run between the parts of a write. */
+function nextTask(): Promise<void> {
+  return new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+      channel.port1.close();
+      resolve();
+    };
+    channel.port2.postMessage(null);
+  });
+}
+
+/**
+ * Writes the text in parts: the host keeps them in a temporary file beside the target and
+ * replaces the target only on commit, so a failed or interrupted write leaves it as it was.
+ */
+async function writeTextInParts(path: string, source: TextSource): Promise<void> {
+  const id = await invoke('fs_write_text_begin', { path });
+  try {
+    const sent: Array<Promise<null>> = [];
+    // Making a part (serialising, when the text comes in pieces) and sending it are separate
+    // tasks, each short enough for the page to answer input between them.
+    for (const part of textParts(source)) {
+      await nextTask();
+      const appended = invoke('fs_write_text_append', { id, contents: part });
+      // Awaited below; a failure must not surface as unhandled before then.
+      appended.catch(() => undefined);
+      sent.push(appended);
+      if (sent.length >= PARTS_IN_FLIGHT) await sent.shift();
+      await nextTask();
+    }
+    await Promise.all(sent);
+    await invoke('fs_write_text_commit', { id });
+  } catch (error) {
+    await invoke('fs_write_text_abort', { id }).catch(() => undefined);
+    throw error;
+  }
+}
+
+/** Short texts go in one message; long ones and texts given in pieces go in parts. */
+async function writeText(path: string, text: TextSource): Promise<void> {
+  if (typeof text === 'string' && text.length <= TEXT_PART_LENGTH) {
+    await invoke('fs_write_text_file', { path, contents: text });
+    return;
+  }
+  await writeTextInParts(path, text);
+}
+
 /** Save panel for a project file, then the text written there. Null when cancelled or failed. */
-export async function hostSaveFile(text: string, suggestedName: string): Promise<SavedFile | null> {
+export async function hostSaveFile(
+  text: TextSource,
+  suggestedName: string,
+): Promise<SavedFile | null> {
   try {
     const path = await askSavePath(suggestedName, PROJECT_FILTER);
     if (path === null) return null;
-    await invoke('fs_write_text_file', { path, contents: text });
+    await writeText(path, text);
     return { name: fileNameOf(path), path };
   } catch (error) {
     console.error('Host save error:', error);
@@ -101,7 +208,7 @@ export async function hostSaveTextFile(
   try {
     const path = await askSavePath(suggestedName, { name: filterName, extensions });
     if (path === null) return;
-    await invoke('fs_write_text_file', { path, contents: text });
+    await writeText(path, text);
   } catch (error) {
     console.error('Host save text file error:', error);
   }
@@ -122,10 +229,13 @@ export async function hostSaveBinaryFile(
   }
 }
 
-/** Writes to a path the user chose earlier (the project's bound file), without a panel. */
-export async function hostWriteToPath(text: string, path: string): Promise<boolean> {
+/**
+ * Writes to a path the user chose earlier (the project's bound file), without a panel. A long
+ * text, or one given in pieces, goes in parts and replaces the file only once all of it is there.
+ */
+export async function hostWriteToPath(text: TextSource, path: string): Promise<boolean> {
   try {
-    await invoke('fs_write_text_file', { path, contents: text });
+    await writeText(path, text);
     return true;
   } catch (error) {
     console.error('Host write to path error:', error);
@@ -142,12 +252,12 @@ export async function hostWriteJson(fileName: string, value: unknown): Promise<v
     const { dir, path } = await localDataPath(fileName);
     const contents = JSON.stringify(value);
     try {
-      await invoke('fs_write_text_file', { path, contents });
+      await writeText(path, contents);
       return;
     } catch {
       await invoke('fs_mkdir', { path: dir, recursive: true }).catch(() => undefined);
     }
-    await invoke('fs_write_text_file', { path, contents });
+    await writeText(path, contents);
   } catch (error) {
     console.error('Host write json error:', error);
   }
@@ -168,7 +278,7 @@ export async function hostExportHtmlAndPrint(html: string): Promise<void> {
   try {
     const { dir, path } = await localDataPath(PRINT_EXPORT_FILE);
     await invoke('fs_mkdir', { path: dir, recursive: true });
-    await invoke('fs_write_text_file', { path, contents: html });
+    await writeText(path, html);
     await invoke('open_file_with_default_app', { path });
   } catch (error) {
     console.error('Host export HTML error:', error);

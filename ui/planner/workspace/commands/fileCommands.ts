@@ -7,7 +7,7 @@ import {
   newProjectBoard,
   projectStorageKeys,
   readDocument,
-  serialiseDocument,
+  serialiseDocumentInPieces,
 } from '../../model';
 import type { PlannerBoard, ProjectRecords, ReadDocumentSuccess } from '../../model';
 import { invoke } from '../../../platform/host';
@@ -31,10 +31,18 @@ import {
   writeBoardFiles,
   writeDataFile,
 } from '../storage/workingStorage';
+import { writeWaitingRegistry } from '../storage/persistence';
 import { projectDocument } from './projectDocument';
 
 export const OPEN_FAILED_MESSAGE =
   'Failed to open file. It may be corrupted or from an incompatible version.';
+
+/** Performance marks of opening a file from outside, read by the planner benchmark. */
+export const OPEN_MARKS = {
+  fileRead: 'planner-open:file-read',
+  documentRead: 'planner-open:document-read',
+  boardShown: 'planner-open:board-shown',
+} as const;
 
 type Command = () => Promise<void>;
 export type UnsavedChoice = 'cancel' | 'discard' | 'save';
@@ -47,6 +55,44 @@ function baseName(path: string): string {
 /** A file URL as a local path: "file://" stripped, percent-escapes decoded. */
 export function pathFromFileUrl(url: string): string {
   return decodeURIComponent(url.replace(/^file:\/\//, ''));
+}
+
+/** The file the application was launched with, and its text being read. */
+export interface LaunchFile {
+  url: string;
+  text: Promise<string>;
+}
+
+let launchFile: Promise<LaunchFile | null> | null = null;
+let launchFileTaken = false;
+
+/**
+ * The file the application was launched with, its reading begun the first time this is asked
+ * (later calls share it). The planner asks as its page is created, so that the host reads a
+ * long project while the page renders its first frame; null when there is none, or once it has
+ * been taken.
+ */
+export function readLaunchFile(): Promise<LaunchFile | null> {
+  if (launchFileTaken) return Promise.resolve(null);
+  launchFile ??= invoke('deep_link_get_current', {})
+    .then((urls) => {
+      const url = Array.isArray(urls) && typeof urls[0] === 'string' ? urls[0] : null;
+      if (!url) return null;
+      const text = invoke('fs_read_text_file', { path: pathFromFileUrl(url) });
+      // Reported when it is used, by openFromUrl.
+      text.catch(() => undefined);
+      return { url, text };
+    })
+    .catch(() => null);
+  return launchFile;
+}
+
+/** The launch file for the first showing of the planner; afterwards its text is let go. */
+export function takeLaunchFile(): Promise<LaunchFile | null> {
+  const file = readLaunchFile();
+  launchFileTaken = true;
+  launchFile = null;
+  return file;
 }
 
 function recordsOf(read: ReadDocumentSuccess): ProjectRecords {
@@ -80,7 +126,9 @@ export class FileCommands {
   /** One save at a time: a second request while the first runs joins it. */
   private saving: Promise<boolean> | null = null;
 
-  constructor(private readonly ws: Workspace) {}
+  constructor(private readonly ws: Workspace) {
+    void readLaunchFile();
+  }
 
   private get state() {
     return this.ws.state;
@@ -144,14 +192,20 @@ export class FileCommands {
   }
 
   private async destroyWindow(): Promise<void> {
+    writeWaitingRegistry();
     await invoke('window_destroy', {}).catch(() => undefined);
   }
 
   // ---- saving --------------------------------------------------------------------------------
 
-  private async documentText(): Promise<string> {
+  /**
+   * The document as it stands now, as text made piece by piece while the host writes it: a
+   * long project is serialised and sent in short tasks instead of one long pause. The project's
+   * objects are never changed in place, so later edits cannot reach the text being written.
+   */
+  private async documentText(): Promise<Iterable<string>> {
     const boards = this.ws.syncBoardList();
-    return serialiseDocument(await projectDocument(this.state, boards));
+    return serialiseDocumentInPieces(await projectDocument(this.state, boards));
   }
 
   /** Clear the unsaved flag only when nothing changed while the file was being written. */
@@ -278,15 +332,21 @@ export class FileCommands {
     });
   }
 
-  /** A file the application was asked to open (at launch or while running). */
-  openFromUrl(url: string): Promise<void> {
+  /**
+   * A file the application was asked to open (at launch or while running); `text` is its text
+   * when reading it has already begun.
+   */
+  openFromUrl(url: string, text?: Promise<string>): Promise<void> {
     return this.guarded('opening', async () => {
       try {
         const path = pathFromFileUrl(url);
-        const text = await invoke('fs_read_text_file', { path });
-        const read = readDocument(text);
+        const content = await (text ?? invoke('fs_read_text_file', { path }));
+        performance.mark(OPEN_MARKS.fileRead);
+        const read = readDocument(content);
+        performance.mark(OPEN_MARKS.documentRead);
         if (!read.ok) throw new Error(read.message);
         await this.takeDocument(read, { path, name: baseName(path) });
+        performance.mark(OPEN_MARKS.boardShown);
       } catch (error) {
         console.error('Deep-link file open error:', error);
         this.ws.showMessage(OPEN_FAILED_MESSAGE);

@@ -10,7 +10,6 @@ import {
   readRegistry,
 } from '../../model';
 import type { PlannerRegistry } from '../../model';
-import { invoke } from '../../../platform/host';
 import { takeDeferredFileUrl } from '../../../platform/deferredFile';
 import { readStorage, readStorageJson, removeStorage } from '../../../platform/storage';
 import type { Workspace } from '../state/workspace';
@@ -27,6 +26,7 @@ import {
   sweepStrays,
   writeDataFile,
 } from '../storage/workingStorage';
+import { takeLaunchFile } from './fileCommands';
 import type { FileCommands } from './fileCommands';
 
 let shownSinceLaunch = false;
@@ -140,12 +140,11 @@ export async function showPlanner(ws: Workspace, files: FileCommands): Promise<v
   if (!shownSinceLaunch) {
     shownSinceLaunch = true;
     ws.store.update('view', { recents: readRecents() });
-    const launchUrls = await invoke('deep_link_get_current', {}).catch(() => [] as string[]);
+    const launch = await takeLaunchFile();
     // A file handed over while another page was shown is newer than the launch file.
-    const url =
-      takeDeferredFileUrl() ??
-      (Array.isArray(launchUrls) && typeof launchUrls[0] === 'string' ? launchUrls[0] : null);
-    if (url) await files.openFromUrl(url);
+    const deferred = takeDeferredFileUrl();
+    if (deferred) await files.openFromUrl(deferred);
+    else if (launch) await files.openFromUrl(launch.url, launch.text);
     return;
   }
   const deferred = takeDeferredFileUrl();

@@ -3,6 +3,7 @@
 import { invoke } from '../../../platform/host';
 import { minWindowWidth } from '../logic/sidePanels';
 import { mergeShownBoard } from '../logic/boards';
+import type { PlannerBoard } from '../../model';
 import type { WorkspaceStore } from '../state/store';
 import type { WorkspaceState } from '../state/workspaceState';
 import {
@@ -13,16 +14,117 @@ import {
   storeText,
   writeBoardFiles,
   writeProjectRecord,
+  registryWriteSteps,
   writeRegistry,
 } from './workingStorage';
 
 const MEDIA_FIELDS = ['slotPhotos', 'stackPhotos', 'stackNotes'] as const;
 
-function persist(next: WorkspaceState, previous: WorkspaceState): void {
+/** The registry's boards and shown board as the store holds them; null when nothing is open. */
+function registryOf(state: WorkspaceState): [PlannerBoard[], string] | null {
+  if (!state.open || !state.board || state.loading) return null;
+  return [mergeShownBoard(state.boards, state.board), state.board.id];
+}
+
+function writeCurrentRegistry(state: WorkspaceState): void {
+  const registry = registryOf(state);
+  if (registry) writeRegistry(...registry);
+}
+
+/** How long after a load its registry write waits before it looks for idle time. */
+const LOAD_WRITE_DELAY_MS = 1000;
+/** How long each step of that write waits for idle time at most. */
+const IDLE_WAIT_MS = 2000;
+
+function whenIdle(run: () => void): () => void {
+  if (typeof requestIdleCallback !== 'function') {
+    const timer = setTimeout(run, 0);
+    return () => clearTimeout(timer);
+  }
+  const handle = requestIdleCallback(run, { timeout: IDLE_WAIT_MS });
+  return () => cancelIdleCallback(handle);
+}
+
+/** A write in steps, and the boards it stores. */
+interface Steps {
+  registry: [PlannerBoard[], string];
+  remaining: Array<() => void>;
+}
+
+/** Registries of the same board objects and active board: either one writes the same text. */
+function sameRegistry(a: [PlannerBoard[], string], b: [PlannerBoard[], string]): boolean {
+  return (
+    a[1] === b[1] && a[0].length === b[0].length && a[0].every((board, i) => board === b[0][i])
+  );
+}
+
+/**
+ * The registry of a project just put on the page is written a moment later, in idle time and
+ * one step per task: for a long project the registry is megabytes of JSON, and writing it at
+ * once would keep the board from answering just as it appears. A change in the meantime writes
+ * the registry at once and ends this write; leaving the page or closing the window finishes it
+ * at once.
+ */
+class LoadedRegistryWrite {
+  private stop: (() => void) | null = null;
+
+  constructor(private readonly store: WorkspaceStore) {}
+
+  get waiting(): boolean {
+    return this.stop !== null;
+  }
+
+  schedule(): void {
+    if (this.waiting) return;
+    const timer = setTimeout(() => this.nextStep(null), LOAD_WRITE_DELAY_MS);
+    this.stop = () => clearTimeout(timer);
+  }
+
+  private nextStep(steps: Steps | null): void {
+    this.stop = whenIdle(() => {
+      const current = registryOf(this.store.getState());
+      // Steps taken before another project was put on the page would store boards that are
+      // no longer the project's: the write starts again from what the page holds now.
+      const next =
+        steps && current && sameRegistry(steps.registry, current)
+          ? steps
+          : current && { registry: current, remaining: registryWriteSteps(...current) };
+      const step = next?.remaining.shift();
+      if (!next || !step) {
+        this.stop = null;
+        return;
+      }
+      step();
+      if (next.remaining.length > 0) this.nextStep(next);
+      else this.stop = null;
+    });
+  }
+
+  cancel(): void {
+    this.stop?.();
+    this.stop = null;
+  }
+
+  /** Write now if a write is waiting or under way. */
+  flush(): void {
+    if (!this.waiting) return;
+    this.cancel();
+    writeCurrentRegistry(this.store.getState());
+  }
+}
+
+function persist(
+  next: WorkspaceState,
+  previous: WorkspaceState,
+  loaded: LoadedRegistryWrite,
+): void {
   const { board } = next;
   if (next.open && board && !next.loading) {
-    if (next.lastChange === 'edit' || next.lastChange === 'boards' || next.lastChange === 'load') {
-      writeRegistry(mergeShownBoard(next.boards, board), board.id);
+    if (next.lastChange === 'load') {
+      loaded.schedule();
+    } else if (next.lastChange === 'edit' || next.lastChange === 'boards') {
+      loaded.cancel();
+      writeCurrentRegistry(next);
     }
     if (next.lastChange === 'edit' && previous.board?.id === board.id) {
       const changed = MEDIA_FIELDS.filter((field) => board[field] !== previous.board?.[field]);
@@ -47,7 +149,22 @@ function persist(next: WorkspaceState, previous: WorkspaceState): void {
   }
 }
 
+const running = new Set<LoadedRegistryWrite>();
+
+/** Makes a registry write that waits for idle time now: the window is about to go. */
+export function writeWaitingRegistry(): void {
+  for (const loaded of running) loaded.flush();
+}
+
 /** Start writing the store's changes; returns the function that stops it. */
 export function startPersistence(store: WorkspaceStore): () => void {
-  return store.subscribe(persist);
+  const loaded = new LoadedRegistryWrite(store);
+  running.add(loaded);
+  const stop = store.subscribe((next, previous) => persist(next, previous, loaded));
+  return () => {
+    // Leaving the page right after a load still leaves the project stored for the next visit.
+    loaded.flush();
+    running.delete(loaded);
+    stop();
+  };
 }

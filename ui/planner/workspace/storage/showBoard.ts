@@ -60,16 +60,18 @@ export async function showBoard(
 
   const remembered = rememberedMedia(board.id);
   const legacy = options.readLegacyPhotos ? legacyPhotoKeys(board.id) : null;
-  for (const field of ['slotPhotos', 'stackPhotos'] as const) {
-    let value: unknown[] | null = remembered?.[field] ?? null;
-    if (!value && legacy) value = arrayOrNull(readStorageJson(legacy[field]));
-    if (!value) value = arrayOrNull(await readDataFile(files[field]));
-    if (value) Object.assign(board, { [field]: value });
-  }
-  if (options.readStackNotesFile) {
-    const notes = arrayOrNull(await readDataFile(files.stackNotes));
-    if (notes) board.stackNotes = notes as PlannerBoard['stackNotes'];
-  }
+  // The files are read side by side: each read is a round trip to the host.
+  const fromFile = (file: string) => readDataFile(file).then(arrayOrNull);
+  const [slotPhotos, stackPhotos, stackNotes] = await Promise.all([
+    ...(['slotPhotos', 'stackPhotos'] as const).map((field) => {
+      const value = remembered?.[field] ?? (legacy && arrayOrNull(readStorageJson(legacy[field])));
+      return value ? Promise.resolve(value) : fromFile(files[field]);
+    }),
+    options.readStackNotesFile ? fromFile(files.stackNotes) : Promise.resolve(null),
+  ]);
+  if (slotPhotos) board.slotPhotos = slotPhotos as PlannerBoard['slotPhotos'];
+  if (stackPhotos) board.stackPhotos = stackPhotos as PlannerBoard['stackPhotos'];
+  if (stackNotes) board.stackNotes = stackNotes as PlannerBoard['stackNotes'];
 
   const view = await loadBoardForDisplay(board, cards);
   return view.board;

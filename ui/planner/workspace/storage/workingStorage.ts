@@ -81,14 +81,34 @@ export async function dataFilesSettled(): Promise<void> {
 export const readDataFile = (file: string): Promise<unknown> => hostReadJson(file);
 
 /**
+ * The registry write in its steps: serialise, store, announce ("arc-updated", whose listeners
+ * read the stored registry back), mirror to the application-data file. A caller with time to
+ * spare runs them in separate tasks, since for a long project each is a pause of its own.
+ */
+export function registryWriteSteps(
+  boards: readonly PlannerBoard[],
+  activeId: string,
+): Array<() => void> {
+  const registry = registryForStorage(boards, activeId);
+  let text: string | null = null;
+  return [
+    () => {
+      text = JSON.stringify(registry);
+    },
+    () => {
+      if (text !== null) storeText(REGISTRY_KEY, text);
+    },
+    () => queueMicrotask(() => window.dispatchEvent(new CustomEvent(ARC_UPDATED_EVENT))),
+    () => void writeDataFile(REGISTRY_FILE, registry),
+  ];
+}
+
+/**
  * Write the registry: photos stripped (they have their own files), demo boards' texts stripped
  * (the built-in demo has them); mirrored to the application-data file; "arc-updated" follows.
  */
 export function writeRegistry(boards: readonly PlannerBoard[], activeId: string): void {
-  const registry = registryForStorage(boards, activeId);
-  storeJson(REGISTRY_KEY, registry);
-  void writeDataFile(REGISTRY_FILE, registry);
-  queueMicrotask(() => window.dispatchEvent(new CustomEvent(ARC_UPDATED_EVENT)));
+  for (const step of registryWriteSteps(boards, activeId)) step();
 }
 
 /** The record key of one project record, for the records other Parts hand to the planner. */

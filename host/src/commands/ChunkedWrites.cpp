@@ -1,0 +1,122 @@
+// Open writes by id, each a QSaveFile: its temporary file is renamed over the target on commit
+// and removed when the write is dropped (erasing the entry destroys the uncommitted QSaveFile),
+// so the target never holds half a text.
+#include "commands/ChunkedWrites.h"
+
+#include <QSaveFile>
+
+#include <chrono>
+
+namespace quillory {
+namespace {
+
+qint64 steadyMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+ChunkedWrites::ChunkedWrites(Clock clock) : clock_(clock ? std::move(clock) : steadyMilliseconds) {
+    sweeper_.setInterval(int(kIdleTimeoutMs / 4));
+    QObject::connect(&sweeper_, &QTimer::timeout, &sweeper_, [this] { abandonIdle(); });
+}
+
+ChunkedWrites::~ChunkedWrites() = default;
+
+FileError ChunkedWrites::unknown(const QString& id) {
+    return {QStringLiteral("No write %1 is open: it was finished, abandoned or never begun")
+                .arg(id)};
+}
+
+FileResult<QString> ChunkedWrites::begin(const QString& resolvedPath, const QObject* owner) {
+    abandonIdle();
+    if (openCount() >= kMaxOpen) return FileError{QStringLiteral("Too many writes are open")};
+    auto file = std::make_unique<QSaveFile>(resolvedPath);
+    file->setDirectWriteFallback(false);
+    if (!file->open(QIODevice::WriteOnly)) return FileError{file->errorString()};
+    const QString id = QStringLiteral("w%1").arg(++lastId_);
+    writes_.emplace(id, Write{std::move(file), owner, clock_()});
+    watch(owner);
+    if (!sweeper_.isActive()) sweeper_.start();
+    return id;
+}
+
+FileResult<Done> ChunkedWrites::append(const QString& id, const QObject* owner,
+                                       const QByteArray& bytes) {
+    abandonIdle();
+    Write* write = find(id, owner);
+    if (!write) return unknown(id);
+    if (write->file->write(bytes) != bytes.size()) {
+        const QString message = write->file->errorString();
+        close(id);
+        return FileError{message};
+    }
+    write->lastUsed = clock_();
+    return Done{};
+}
+
+FileResult<Done> ChunkedWrites::commit(const QString& id, const QObject* owner) {
+    abandonIdle();
+    Write* write = find(id, owner);
+    if (!write) return unknown(id);
+    const bool committed = write->file->commit();
+    const QString message = write->file->errorString();
+    close(id);
+    if (!committed) return FileError{message};
+    return Done{};
+}
+
+FileResult<Done> ChunkedWrites::abort(const QString& id, const QObject* owner) {
+    abandonIdle();
+    if (!find(id, owner)) return unknown(id);
+    close(id);
+    return Done{};
+}
+
+void ChunkedWrites::abandonIdle() {
+    const qint64 now = clock_();
+    for (auto it = writes_.begin(); it != writes_.end();) {
+        if (now - it->second.lastUsed > kIdleTimeoutMs) {
+            it = writes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (writes_.empty()) sweeper_.stop();
+}
+
+ChunkedWrites::Write* ChunkedWrites::find(const QString& id, const QObject* owner) {
+    const auto it = writes_.find(id);
+    // Another window's write is as unknown to this one as a write that never existed.
+    if (it == writes_.end() || it->second.owner != owner) return nullptr;
+    return &it->second;
+}
+
+void ChunkedWrites::watch(const QObject* owner) {
+    if (!owner || watched_.contains(owner)) return;
+    watched_.insert(owner);
+    QObject::connect(owner, &QObject::destroyed, &sweeper_, [this, owner] {
+        watched_.remove(owner);
+        abandonOwnedBy(owner);
+    });
+}
+
+void ChunkedWrites::abandonOwnedBy(const QObject* owner) {
+    for (auto it = writes_.begin(); it != writes_.end();) {
+        if (it->second.owner == owner) {
+            it = writes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (writes_.empty()) sweeper_.stop();
+}
+
+void ChunkedWrites::close(const QString& id) {
+    // An uncommitted QSaveFile removes its temporary file as it is destroyed.
+    writes_.erase(id);
+    if (writes_.empty()) sweeper_.stop();
+}
+
+}  // namespace quillory
