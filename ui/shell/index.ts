@@ -30,6 +30,7 @@ export {
   hostSaveFile,
   hostSaveTextFile,
   hostWriteJson,
+  hostWriteJsonText,
   hostWriteToPath,
 } from './files/hostFiles';
 export type { ImportedFile, OpenedFile, SavedFile } from './files/hostFiles';

@@ -10,6 +10,9 @@ import type { UsageIndex, UsageRecord } from './usageIndex';
 
 export const ARC_UPDATED_EVENT = 'arc-updated';
 
+/** How long the index waits after a registry write before it reads the registry again. */
+const REBUILD_DELAY_MS = 250;
+
 export interface ArcContextValue {
   getUsages(cardId: CardId): readonly UsageRecord[];
 }
@@ -23,15 +26,26 @@ export function ArcProvider({ children }: { children: ReactNode }) {
   useEffect(() => {
     const rebuild = () => setIndex(buildUsageIndex(readStorage(REGISTRY_KEY)));
     rebuild();
+    // The registry is written on every edit and can be megabytes long: reading it again after a
+    // burst of edits, once the board has drawn them, keeps each edit from paying for a parse.
+    let timer: ReturnType<typeof setTimeout> | null = null;
+    const rebuildSoon = () => {
+      if (timer) clearTimeout(timer);
+      timer = setTimeout(() => {
+        timer = null;
+        rebuild();
+      }, REBUILD_DELAY_MS);
+    };
     // Other keys change often (notes every few hundred milliseconds) and cannot move a card;
     // a null key means the whole store was cleared.
     const stopStorage = onStorageChangedElsewhere((key) => {
-      if (key === null || key === REGISTRY_KEY) rebuild();
+      if (key === null || key === REGISTRY_KEY) rebuildSoon();
     });
-    window.addEventListener(ARC_UPDATED_EVENT, rebuild);
+    window.addEventListener(ARC_UPDATED_EVENT, rebuildSoon);
     return () => {
+      if (timer) clearTimeout(timer);
       stopStorage();
-      window.removeEventListener(ARC_UPDATED_EVENT, rebuild);
+      window.removeEventListener(ARC_UPDATED_EVENT, rebuildSoon);
     };
   }, []);
 

@@ -248,9 +248,13 @@ export async function hostWriteToPath(text: TextSource, path: string): Promise<b
  * not exist yet, so a failed write creates it and tries once more.
  */
 export async function hostWriteJson(fileName: string, value: unknown): Promise<void> {
+  return hostWriteJsonText(fileName, JSON.stringify(value));
+}
+
+/** `hostWriteJson` for a value already serialised (the caller has its text at hand). */
+export async function hostWriteJsonText(fileName: string, contents: string): Promise<void> {
   try {
     const { dir, path } = await localDataPath(fileName);
-    const contents = JSON.stringify(value);
     try {
       await writeText(path, contents);
       return;

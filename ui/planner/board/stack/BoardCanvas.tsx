@@ -24,8 +24,8 @@ import { MarkerBand } from './MarkerBand';
 import type { MarkerActions } from './MarkerBand';
 
 /** Drawn beyond the edges of the view, so a quick scroll does not show blank space. */
-const OVERSCAN_X = 500;
-const OVERSCAN_Y = 320;
+const OVERSCAN_X = 320;
+const OVERSCAN_Y = 240;
 /** The view is redrawn when the scroll position crosses a step of this size. */
 const SCROLL_STEP = 200;
 const HIGHLIGHT_MS = 1800;
@@ -84,11 +84,12 @@ function Lane(props: LaneProps) {
   const editingMarker = useStackUi(controller, (ui) => ui.editingMarker);
   const renaming = useStackUi(controller, (ui) => ui.renamingTrack);
   const lookup = (id: number) => plannerCards().get(id);
-  const shown = itemsInRange(
-    lane.items,
-    viewport.left - OVERSCAN_X,
-    viewport.left + viewport.width + OVERSCAN_X,
-  );
+  // The lane is drawn as a band around the view, not across the whole board: a lane box tens of
+  // thousands of pixels wide costs the engine far more to lay out and paint than its cards do.
+  const fullWidth = Math.max(layout.width, viewport.width);
+  const bandLeft = Math.max(0, Math.floor(viewport.left - OVERSCAN_X));
+  const bandRight = Math.min(fullWidth, Math.ceil(viewport.left + viewport.width + OVERSCAN_X));
+  const shown = itemsInRange(lane.items, bandLeft, bandRight);
   // The dragged card stays drawn even when the view scrolls away from it, so its drag goes on.
   const dragged = drag
     ? lane.items.filter((item) => isDragged(drag, item) && !shown.includes(item))
@@ -108,7 +109,7 @@ function Lane(props: LaneProps) {
           <MarkerBand
             key={`m-${item.marker.id}`}
             marker={item.marker}
-            x={item.x}
+            x={item.x - bandLeft}
             height={height}
             editing={editingMarker === item.marker.id}
             dragged={isDragged(drag, item)}
@@ -133,7 +134,7 @@ function Lane(props: LaneProps) {
                 : `bg-${item.place.position}-${item.place.stackPos}`
             }
             className={`sm-item sm-gap${live ? ' is-live' : ''}${markerDrag ? ' is-marker-zone' : ''}${isOver ? ' is-over' : ''}`}
-            style={{ left: item.x, height }}
+            style={{ left: item.x - bandLeft, height }}
             data-drop={item.kind}
             data-before={dropGap ? item.before : undefined}
             data-position={item.place.position}
@@ -152,7 +153,7 @@ function Lane(props: LaneProps) {
             <EmptyCell
               key={`c-${slot}`}
               slot={slot}
-              x={item.x}
+              x={item.x - bandLeft}
               height={height}
               label={props.labels[slot] ?? ''}
               guidance={guidanceOf(board, slot)}
@@ -166,7 +167,7 @@ function Lane(props: LaneProps) {
           <SceneCard
             key={`c-${slot}`}
             slot={slot}
-            x={item.x}
+            x={item.x - bandLeft}
             height={height}
             label={props.labels[slot] ?? ''}
             face={sceneFace(board, slot, lookup)}
@@ -192,7 +193,7 @@ function Lane(props: LaneProps) {
             key={`b-${item.slot}-${item.beat}`}
             slot={item.slot}
             beat={item.beat}
-            x={item.x}
+            x={item.x - bandLeft}
             height={height}
             face={beatFace(board, item.slot, item.beat, lookup)}
             view={cardView}
@@ -206,7 +207,7 @@ function Lane(props: LaneProps) {
         return (
           <AddCells
             key="add"
-            x={item.x}
+            x={item.x - bandLeft}
             height={height}
             onAdd={(kind) => props.actions.addCell(lane.groupIndex, kind)}
           />
@@ -216,8 +217,8 @@ function Lane(props: LaneProps) {
 
   return (
     <section
-      className={`sm-lane${props.active ? ' is-active' : ''}${lane.orphan ? ' is-orphans' : ''}${lane.collapsed ? ' is-collapsed' : ''}`}
-      style={{ top: lane.y, height: lane.height, width: Math.max(layout.width, viewport.width) }}
+      className={`sm-lane${props.active ? ' is-active' : ''}${lane.orphan ? ' is-orphans' : ''}${lane.collapsed ? ' is-collapsed' : ''}${bandLeft === 0 ? ' is-from-start' : ''}${bandRight >= fullWidth ? ' is-to-end' : ''}`}
+      style={{ top: lane.y, left: bandLeft, height: lane.height, width: bandRight - bandLeft }}
       aria-label={lane.group.title ?? 'Before the first track'}
     >
       <LaneHeader

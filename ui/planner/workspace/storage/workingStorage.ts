@@ -17,7 +17,7 @@ import {
   writeStorage,
   writeStorageJson,
 } from '../../../platform/storage';
-import { ARC_UPDATED_EVENT, hostReadJson, hostWriteJson } from '../../../shell';
+import { ARC_UPDATED_EVENT, hostReadJson, hostWriteJson, hostWriteJsonText } from '../../../shell';
 import { discardProjectKeys, orphanHistoryKeys, strayKeys, strayPhotoKeys } from '../logic/sweeps';
 
 export const QUOTA_EXCEEDED_EVENT = 'mrw-quota-exceeded';
@@ -51,24 +51,32 @@ export function removeKeys(keys: Iterable<string>): void {
  */
 const fileWrites = new Map<string, { running: Promise<void>; next: { value: unknown } | null }>();
 
-export function writeDataFile(file: string, value: unknown): Promise<void> {
+interface DataFileWrite {
+  value: unknown;
+  text?: string;
+}
+
+export function writeDataFile(file: string, value: unknown, text?: string): Promise<void> {
+  const write: DataFileWrite = { value, text };
   const entry = fileWrites.get(file);
   if (entry) {
-    entry.next = { value };
+    entry.next = write;
     return entry.running;
   }
-  const state = { running: Promise.resolve(), next: null as { value: unknown } | null };
-  const run = async (first: unknown): Promise<void> => {
-    let current: unknown = first;
+  const state = { running: Promise.resolve(), next: null as DataFileWrite | null };
+  const run = async (first: DataFileWrite): Promise<void> => {
+    let current = first;
     for (;;) {
-      await hostWriteJson(file, current);
+      // A value already serialised for local storage is not serialised a second time.
+      if (current.text !== undefined) await hostWriteJsonText(file, current.text);
+      else await hostWriteJson(file, current.value);
       if (!state.next) break;
-      current = state.next.value;
+      current = state.next;
       state.next = null;
     }
     fileWrites.delete(file);
   };
-  state.running = run(value);
+  state.running = run(write);
   fileWrites.set(file, state);
   return state.running;
 }
@@ -99,7 +107,7 @@ export function registryWriteSteps(
       if (text !== null) storeText(REGISTRY_KEY, text);
     },
     () => queueMicrotask(() => window.dispatchEvent(new CustomEvent(ARC_UPDATED_EVENT))),
-    () => void writeDataFile(REGISTRY_FILE, registry),
+    () => void writeDataFile(REGISTRY_FILE, registry, text ?? undefined),
   ];
 }
 
