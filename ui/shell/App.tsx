@@ -22,6 +22,7 @@ import { ThemeProvider } from './theme/ThemeProvider';
 import { UpdateBannerSlot, UpdateRequiredSlot } from './update/UpdateNotices';
 import { useVisitReport } from './visits/useVisitReport';
 import { deferFileUrl } from '../platform/deferredFile';
+import { invoke, isHosted } from '../platform/host';
 import { HOST_DEEP_LINK_EVENT } from '../platform/hostCommands';
 
 /** Pages that have landed; every other route shows the placeholder until its page does. */
@@ -102,6 +103,27 @@ function useDeepLinkRouting(): void {
   }, [plannerShown, navigate]);
 }
 
+/**
+ * Launched with a file (the system's "open with", a double-clicked project): the planner is
+ * shown at once, and it opens the file itself.
+ */
+function useLaunchFileRouting(): void {
+  const navigate = useNavigate();
+  useEffect(() => {
+    if (!isHosted()) return undefined;
+    let live = true;
+    invoke('deep_link_get_current', {})
+      .then((urls) => {
+        const given = Array.isArray(urls) && urls.some((url) => typeof url === 'string');
+        if (live && given && window.location.pathname !== '/planner') navigate('/planner');
+      })
+      .catch(() => undefined);
+    return () => {
+      live = false;
+    };
+  }, [navigate]);
+}
+
 /** Outermost first; any page may read any of them. */
 function ContextStack({ children }: { children: ReactNode }) {
   return (
@@ -120,6 +142,7 @@ function ContextStack({ children }: { children: ReactNode }) {
 function Shell() {
   useHostNavigation();
   useDeepLinkRouting();
+  useLaunchFileRouting();
   useVisitReport();
   return (
     <>
