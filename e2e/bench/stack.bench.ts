@@ -12,6 +12,7 @@ const STACKS = 1000;
 const BEATS = 4;
 const TRACKS = 10;
 const DROPS = 15;
+const PAUSE_MS = 400;
 
 function boardProject(): string {
   const perTrack = STACKS / TRACKS;
@@ -156,10 +157,18 @@ async function main() {
       const { profile } = await session.send('Profiler.stop');
       writeFileSync(process.env.QUILLORY_PROFILE, JSON.stringify(profile));
     }
+    // A writer's drops are far apart; the work each leaves for after its frame (the autosave's
+    // mirror file) is done before the next one, as it would be.
     const drops: number[] = [];
-    for (let i = 0; i < DROPS; i += 1) drops.push(await timedDrop(app));
+    for (let i = 0; i < DROPS; i += 1) {
+      drops.push(await timedDrop(app));
+      await app.page.waitForTimeout(PAUSE_MS);
+    }
     const renders: number[] = [];
-    for (let i = 0; i < 6; i += 1) renders.push(await timedRerender(app));
+    for (let i = 0; i < 6; i += 1) {
+      renders.push(await timedRerender(app));
+      await app.page.waitForTimeout(PAUSE_MS);
+    }
     const frames = await dragFrames(app);
     const slow = frames.filter((f) => f > 1000 / 50).length;
     console.log(`Stack Mode, ${STACKS} stacks × ${BEATS} beats (expanded), real application:`);
