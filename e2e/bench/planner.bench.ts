@@ -90,11 +90,12 @@ const STEPS = [
   ['document read', 'planner-open:document-read'],
   ['board shown', 'planner-open:board-shown'],
 ] as const;
+const ANSWERED_MARK = 'planner-open:board-answered';
 
 interface Launch {
   /** From spawning the application to the board shown and answering a frame. */
   responsive: number;
-  /** Milliseconds from asking for the planner to each step, and to the answered frame. */
+  /** Page time (ms since the page began loading) of each step, and of the answered frame. */
   steps: number[];
   /** Page time of the answered frame. */
   answeredAt: number;
@@ -124,40 +125,22 @@ function longestTaskSince(app: RunningApp, from: number): Promise<number> {
 }
 
 async function boardResponsive(app: RunningApp, spawnedAt: number): Promise<Launch> {
-  // The shell starts listening for the host's navigation a moment after the page reports that
-  // it is ready: ask again until the route changes, and count from the request that took.
-  const askedAt = await app.page.evaluate(async () => {
-    const started = performance.now();
-    for (;;) {
-      const at = performance.now();
-      window.dispatchEvent(new CustomEvent('host-navigate', { detail: '/planner' }));
-      if (location.pathname === '/planner') return at;
-      if (at - started > 30000) throw new Error('The shell never took the planner route');
-      await new Promise((resolve) => setTimeout(resolve, 10));
-    }
-  });
-  // The board draws only the cards in view, so its first scene shows that the project is on it.
-  await app.page.getByText('Scene 1', { exact: true }).first().waitFor({ timeout: 60000 });
-  const answered = await app.page.evaluate(
-    (names) =>
-      new Promise<{ at: number; now: number; marks: number[] }>((resolve) =>
-        requestAnimationFrame(() =>
-          setTimeout(() =>
-            resolve({
-              at: performance.timeOrigin + performance.now(),
-              now: performance.now(),
-              marks: names.map((name) => performance.getEntriesByName(name)[0]?.startTime ?? NaN),
-            }),
-          ),
-        ),
-      ),
-    STEPS.map(([, name]) => name),
+  // Launched with a file, the application shows the planner by itself and marks when the board
+  // has been put in place and when the next frame was drawn. Times are read from those marks, so
+  // the harness's own start (attaching the DevTools client) adds nothing to them.
+  const answered = await app.page.waitForFunction(
+    (names) => {
+      const at = (name: string) => performance.getEntriesByName(name)[0]?.startTime;
+      const done = at(names[names.length - 1]);
+      if (done === undefined) return null;
+      return { origin: performance.timeOrigin, marks: names.map((name) => at(name) ?? NaN) };
+    },
+    [...STEPS.map(([, name]) => name), ANSWERED_MARK],
+    { timeout: 60000, polling: 50 },
   );
-  return {
-    responsive: answered.at - spawnedAt,
-    steps: [...answered.marks, answered.now].map((at) => at - askedAt),
-    answeredAt: answered.now,
-  };
+  const { origin, marks } = (await answered.jsonValue()) as { origin: number; marks: number[] };
+  const answeredAt = marks[marks.length - 1];
+  return { responsive: origin + answeredAt - spawnedAt, steps: marks, answeredAt };
 }
 
 async function until(what: string, done: () => boolean): Promise<void> {
@@ -247,7 +230,7 @@ async function main() {
     `  longest block storing the opened project after the board is shown: ${median(storing).toFixed(0)} ms`,
   );
   const labels = [...STEPS.map(([label]) => label), 'board answers a frame'];
-  console.log('  after the planner is asked for (median ms):');
+  console.log('  since the page began loading (median ms):');
   labels.forEach((label, i) => {
     const at = median(steps.map((run) => run[i]));
     console.log(`    ${label.padEnd(22)} ${Number.isNaN(at) ? '—' : at.toFixed(0).padStart(6)}`);

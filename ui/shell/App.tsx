@@ -11,7 +11,7 @@ import { NotFoundPage } from './frame/NotFoundPage';
 import { PageFrame } from './frame/PageFrame';
 import { PlaceholderPage } from './frame/PlaceholderPage';
 import { HomePage } from './home/HomePage';
-import { PlannerPage } from '../planner/workspace';
+import { PlannerPage, readLaunchFile } from '../planner/workspace';
 import { StackModeView } from '../planner/board';
 import { WhatsNewNotice } from './notices/WhatsNewNotice';
 import { DEFAULT_TITLE, NOT_FOUND_TITLE, ROUTES, lifecycleRedirect } from './routes';
@@ -22,7 +22,7 @@ import { ThemeProvider } from './theme/ThemeProvider';
 import { UpdateBannerSlot, UpdateRequiredSlot } from './update/UpdateNotices';
 import { useVisitReport } from './visits/useVisitReport';
 import { deferFileUrl } from '../platform/deferredFile';
-import { invoke, isHosted } from '../platform/host';
+import { isHosted } from '../platform/host';
 import { HOST_DEEP_LINK_EVENT } from '../platform/hostCommands';
 
 /** Pages that have landed; every other route shows the placeholder until its page does. */
@@ -112,12 +112,9 @@ function useLaunchFileRouting(): void {
   useEffect(() => {
     if (!isHosted()) return undefined;
     let live = true;
-    invoke('deep_link_get_current', {})
-      .then((urls) => {
-        const given = Array.isArray(urls) && urls.some((url) => typeof url === 'string');
-        if (live && given && window.location.pathname !== '/planner') navigate('/planner');
-      })
-      .catch(() => undefined);
+    void readLaunchFile().then((file) => {
+      if (live && file && window.location.pathname !== '/planner') navigate('/planner');
+    });
     return () => {
       live = false;
     };

@@ -42,6 +42,8 @@ export const OPEN_MARKS = {
   fileRead: 'planner-open:file-read',
   documentRead: 'planner-open:document-read',
   boardShown: 'planner-open:board-shown',
+  /** The first frame drawn after the board was put in place: the page answers input again. */
+  boardAnswered: 'planner-open:board-answered',
 } as const;
 
 type Command = () => Promise<void>;
@@ -347,6 +349,9 @@ export class FileCommands {
         if (!read.ok) throw new Error(read.message);
         await this.takeDocument(read, { path, name: baseName(path) });
         performance.mark(OPEN_MARKS.boardShown);
+        requestAnimationFrame(() =>
+          setTimeout(() => performance.mark(OPEN_MARKS.boardAnswered), 0),
+        );
       } catch (error) {
         console.error('Deep-link file open error:', error);
         this.ws.showMessage(OPEN_FAILED_MESSAGE);
