@@ -49,22 +49,7 @@ export function removeKeys(keys: Iterable<string>): void {
  * under way waits and then writes only the latest value: the file never ends older than memory,
  * and a burst of keystrokes costs two writes, not one per key.
  */
-const fileWrites = new Map<string, { running: Promise<void>; next: DataFileWrite | null }>();
-
-/** The longest a mirror write waits for a frame (a hidden window draws none). */
-const FRAME_WAIT_MAX_MS = 50;
-
-function afterFrame(): Promise<void> {
-  return new Promise((resolve) => {
-    const timer = setTimeout(resolve, FRAME_WAIT_MAX_MS);
-    requestAnimationFrame(() =>
-      setTimeout(() => {
-        clearTimeout(timer);
-        resolve();
-      }, 0),
-    );
-  });
-}
+const fileWrites = new Map<string, { running: Promise<void>; next: { value: unknown } | null }>();
 
 interface DataFileWrite {
   value: unknown;
@@ -81,14 +66,6 @@ export function writeDataFile(file: string, value: unknown, text?: string): Prom
   const state = { running: Promise.resolve(), next: null as DataFileWrite | null };
   const run = async (first: DataFileWrite): Promise<void> => {
     let current = first;
-    // Sent once the page has drawn the change (a frame later at most): handing a long registry
-    // to the host costs the page time the edit's own frame needs; a burst of edits within that
-    // frame goes as one write.
-    await afterFrame();
-    if (state.next) {
-      current = state.next;
-      state.next = null;
-    }
     for (;;) {
       // A value already serialised for local storage is not serialised a second time.
       if (current.text !== undefined) await hostWriteJsonText(file, current.text);
