@@ -17,6 +17,7 @@ export type { SidePanel } from './logic/sidePanels';
 // The order of saved cards outlives the open project (the storage sweeps keep it).
 export { FAV_ORDER_KEY, QUOTA_EXCEEDED_EVENT } from './storage/workingStorage';
 export type { UndoEntry, UndoRestore } from './state/workspaceState';
+export { emptyRecords } from './state/workspaceState';
 // Pieces of the page's look that the board's own dialogs and menus share.
 export { Dialog } from './ui/Dialog';
 export type { DialogButton } from './ui/Dialog';

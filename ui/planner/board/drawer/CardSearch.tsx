@@ -6,7 +6,8 @@ import type { PlannerCard } from '../../model';
 import { plannerCards } from '../../workspace';
 import { beginDrag, endDrag } from '../dnd/dragSession';
 import { matchToolCards } from './cardLists';
-import { useDismiss, useFlash } from './hooks';
+import { usePopoverDismiss } from '../../workspace';
+import { useFlash } from './hooks';
 import { SearchResults } from './SearchResults';
 import { TEMPLATE_HIT_LIMIT } from './templateHits';
 import type { TemplateHit } from './templateHits';
@@ -34,7 +35,7 @@ export function CardSearch({ onAddCard, templates, onChooseTemplate, className }
   const state = useServiceSearch(text);
   const { flash, isLit } = useFlash();
   const close = useCallback(() => setOpen(false), []);
-  const ref = useDismiss<HTMLDivElement>(open, close);
+  const ref = usePopoverDismiss<HTMLDivElement>(open, close);
 
   const toolCards = useMemo(() => matchToolCards(query), [query]);
   const templateHits = useMemo(

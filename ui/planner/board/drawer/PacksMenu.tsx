@@ -2,7 +2,7 @@
 import { useCallback, useState } from 'react';
 import { STARTER_PACKS, STARTER_PACKS_HINT, STARTER_PACKS_TITLE, starterPackLabel } from '../logic';
 import type { StarterPack } from '../logic';
-import { useDismiss } from './hooks';
+import { usePopoverDismiss } from '../../workspace';
 
 interface PacksMenuProps {
   current: StarterPack | null;
@@ -12,7 +12,7 @@ interface PacksMenuProps {
 export function PacksMenu({ current, onChoose }: PacksMenuProps) {
   const [open, setOpen] = useState(false);
   const close = useCallback(() => setOpen(false), []);
-  const ref = useDismiss<HTMLDivElement>(open, close);
+  const ref = usePopoverDismiss<HTMLDivElement>(open, close);
   return (
     <div className="qd-packs" ref={ref}>
       <button

@@ -1,5 +1,5 @@
-// Small hooks the drawer and the search share: card records from the planner's card cache,
-// the brief "✓ Added" acknowledgement, and closing a popup from outside.
+// Small hooks the drawer and the search share: card records from the planner's card cache
+// and the brief "✓ Added" acknowledgement.
 import { useCallback, useEffect, useRef, useState } from 'react';
 import type { CardId, PlannerCard } from '../../model';
 import { plannerCards } from '../../workspace';
@@ -69,25 +69,4 @@ export function useFlash(ms = ADDED_FLASH_MS) {
   );
   const isLit = useCallback((key: string) => lit.has(key), [lit]);
   return { flash, isLit };
-}
-
-/** Calls `close` on a pointer press outside the returned element, and on Escape. */
-export function useDismiss<T extends HTMLElement>(open: boolean, close: () => void) {
-  const ref = useRef<T>(null);
-  useEffect(() => {
-    if (!open) return;
-    const onPointer = (event: PointerEvent) => {
-      if (ref.current && !ref.current.contains(event.target as Node)) close();
-    };
-    const onKey = (event: KeyboardEvent) => {
-      if (event.key === 'Escape') close();
-    };
-    window.addEventListener('pointerdown', onPointer, true);
-    window.addEventListener('keydown', onKey);
-    return () => {
-      window.removeEventListener('pointerdown', onPointer, true);
-      window.removeEventListener('keydown', onKey);
-    };
-  }, [open, close]);
-  return ref;
 }

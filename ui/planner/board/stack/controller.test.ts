@@ -2,34 +2,13 @@
 // board, the records pointing into it and another board a stack moved to back exactly.
 import { describe, expect, it } from 'vitest';
 import type { PlannerBoard, ProjectRecords } from '../../model';
-import { Workspace } from '../../workspace';
+import { Workspace, emptyRecords } from '../../workspace';
 import { boardOf, question } from '../logic/testBoards';
 import { StackActions } from './actions';
 import { StackController } from './controller';
 
 function records(extra: Partial<ProjectRecords> = {}): ProjectRecords {
-  return {
-    charProfiles: {},
-    charNotes: {},
-    locationProfiles: {},
-    charColors: {},
-    storyQuestions: [],
-    plantPayoffs: [],
-    cmmState: { groups: [], links: [] },
-    charRelTree: { relationships: [], charTitles: {}, nodePositions: {}, clusters: [] },
-    charPhotos: {},
-    snapshots: [],
-    customTemplates: [],
-    chapterActMap: {},
-    storyDateZones: [],
-    knowledgeItems: [],
-    charBios: {},
-    charFacts: {},
-    charBackstory: {},
-    extraChars: [],
-    extraLocations: [],
-    ...extra,
-  };
+  return { ...emptyRecords(), ...extra };
 }
 
 function open(boards: PlannerBoard[], recs: ProjectRecords = records()) {
