@@ -1,6 +1,7 @@
 // The board's own questions: removing a track, and moving a stack to another board (the board
 // menu, then the confirmation of what travels and what stays).
 import type { PlannerBoard, ProjectRecords } from '../../model';
+import { isMacPlatform } from '../../../platform/os';
 import { Dialog } from '../../workspace';
 import type { StackModeState } from '../logic';
 import { MOVE_MENU_HINT, MOVE_MENU_TITLE, moveConfirmation } from '../logic';
@@ -142,7 +143,7 @@ export function StackDialogs({
       >
         <p>
           The track’s name goes; its cards stay on the board and join the track before it. You can
-          undo this with {navigator.platform.startsWith('Mac') ? '⌘Z' : 'Ctrl+Z'}.
+          undo this with {isMacPlatform() ? '⌘Z' : 'Ctrl+Z'}.
         </p>
       </Dialog>
     );

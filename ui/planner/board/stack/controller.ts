@@ -3,7 +3,7 @@
 // change is autosaved and can be undone.
 import { useSyncExternalStore } from 'react';
 import type { PlannerBoard, PlannerCard, ProjectRecords } from '../../model';
-import { beatCount, trackGroups } from '../../model';
+import { beatCount } from '../../model';
 import type { UndoEntry, Workspace } from '../../workspace';
 import { plannerCards } from '../../workspace';
 import type {
@@ -247,13 +247,6 @@ export class StackController {
   reveal(slot: number, highlight = false): void {
     this.revealSerial += 1;
     this.set({ reveal: { slot, highlight, serial: this.revealSerial } });
-  }
-
-  /** The lane index a slot is in, as the workspace counts active tracks. */
-  groupOf(slot: number): number {
-    const board = this.ws.state.board;
-    if (!board) return -1;
-    return trackGroups(board).findIndex((group) => slot >= group.start && slot < group.end);
   }
 }
 
