@@ -2,6 +2,9 @@
 // drop takes until the next frame is painted (resolver, model operation, autosave and render),
 // how long a full re-render takes (the card view switched), and frame times while a real mouse
 // drag crosses the board. Prints figures; asserts nothing.
+//
+// QUILLORY_PROFILE=file writes a CPU profile of five drops; QUILLORY_TRACE=file a timeline trace
+// of three (main thread, raster and the host), for finding where a drop's time goes.
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { startVirtualDisplay } from '../harness/display';
@@ -11,7 +14,7 @@ import type { RunningApp } from '../harness/app';
 const STACKS = 1000;
 const BEATS = 4;
 const TRACKS = 10;
-const DROPS = 15;
+const DROPS = 21;
 const PAUSE_MS = 400;
 
 function boardProject(): string {
@@ -66,26 +69,40 @@ function percentile(values: number[], p: number): number {
   return sorted[Math.min(sorted.length - 1, Math.floor((sorted.length * p) / 100))];
 }
 
-/** A drop of the first scene card onto the next one (a merge), until the next frame is painted. */
+/**
+ * A drop of the first track's first scene card onto its second (a merge of two 4-beat stacks),
+ * until the next frame is painted. The drop is undone afterwards, so every drop is the same one.
+ */
 async function timedDrop(app: RunningApp): Promise<number> {
-  return app.page.evaluate(async () => {
-    const cards = [...document.querySelectorAll<HTMLElement>('.sm-lane .sm-card:not(.sm-beat)')];
+  const time = await app.page.evaluate(async () => {
+    const lane = document.querySelector('.sm-lane');
+    const cards = [...(lane?.querySelectorAll<HTMLElement>('.sm-card:not(.sm-beat)') ?? [])];
     const [from, to] = cards.sort((a, b) => parseFloat(a.style.left) - parseFloat(b.style.left));
+    if (!from || !to) throw new Error('The first track has no two scene cards on screen');
     const transfer = new DataTransfer();
     const fire = (target: Element, type: string) =>
       target.dispatchEvent(
         new DragEvent(type, { bubbles: true, cancelable: true, dataTransfer: transfer }),
       );
+    // A task queued from an animation-frame callback runs once that frame has been painted.
+    const painted = () => new Promise((r) => requestAnimationFrame(() => setTimeout(r)));
     fire(from, 'dragstart');
-    await new Promise((r) => requestAnimationFrame(r));
+    await painted();
+    fire(to, 'dragover');
+    // The hand takes a moment to carry the card over its target; the drop then arrives as its own
+    // task, as the pointer's release does, and is on screen once the next frame has been painted.
+    await new Promise((r) => setTimeout(r, 250));
     const started = performance.now();
     fire(to, 'dragover');
     fire(to, 'drop');
     fire(from, 'dragend');
-    // The frame after the drop has been painted once a task queued in the next frame runs.
-    await new Promise((r) => requestAnimationFrame(() => setTimeout(r)));
+    await painted();
     return performance.now() - started;
   });
+  await app.page.waitForTimeout(PAUSE_MS);
+  await app.page.keyboard.press('Control+z');
+  await app.page.waitForTimeout(PAUSE_MS);
+  return time;
 }
 
 /** Cycle the card view (every lane laid out and drawn again), until the next frame. */
@@ -101,15 +118,37 @@ async function timedRerender(app: RunningApp): Promise<number> {
   });
 }
 
+interface DragFrames {
+  /** Frames while the card is carried, once the drag has begun and until it is let go. */
+  carried: number[];
+  /** The frame in which the card is picked up (the engine starts its native drag there). */
+  pickup: number;
+  /** The frame in which the card is let go. */
+  release: number;
+}
+
 /** Frame times (ms) recorded while a real mouse drag carries a card across the board. */
-async function dragFrames(app: RunningApp): Promise<number[]> {
+async function dragFrames(app: RunningApp): Promise<DragFrames> {
   await app.page.evaluate(() => {
-    const w = window as unknown as { __frames: number[]; __recording: boolean };
+    const w = window as unknown as {
+      __frames: Array<[number, number]>;
+      __marks: { pick?: number; release?: number };
+      __recording: boolean;
+    };
     w.__frames = [];
+    w.__marks = {};
     w.__recording = true;
+    window.addEventListener('dragstart', () => (w.__marks.pick = performance.now()), {
+      capture: true,
+      once: true,
+    });
+    window.addEventListener('dragend', () => (w.__marks.release = performance.now()), {
+      capture: true,
+      once: true,
+    });
     let last = performance.now();
     const tick = (now: number) => {
-      w.__frames.push(now - last);
+      w.__frames.push([last, now]);
       last = now;
       if (w.__recording) requestAnimationFrame(tick);
     };
@@ -123,13 +162,29 @@ async function dragFrames(app: RunningApp): Promise<number[]> {
     };
     return { from: box(cards[1]), width: window.innerWidth, height: window.innerHeight };
   });
-  // Across to the right edge, where the board scrolls under the pointer, and back.
+  // Across to the right edge, where the board scrolls under the pointer, and let go there.
   await app.drag(boxes.from, { x: boxes.width - 30, y: boxes.from.y + 200 });
-  return app.page.evaluate(() => {
-    const w = window as unknown as { __frames: number[]; __recording: boolean };
+  const { frames, marks } = await app.page.evaluate(() => {
+    const w = window as unknown as {
+      __frames: Array<[number, number]>;
+      __marks: { pick?: number; release?: number };
+      __recording: boolean;
+    };
     w.__recording = false;
-    return w.__frames.slice(3);
+    return { frames: w.__frames, marks: w.__marks };
   });
+  const pick = marks.pick ?? NaN;
+  const release = marks.release ?? NaN;
+  const holding = (time: number) => frames.findIndex(([from, to]) => from <= time && time < to);
+  const picked = holding(pick);
+  const released = holding(release);
+  if (picked < 0 || released < 0) throw new Error('The drag did not start and end on the board');
+  const length = ([from, to]: [number, number]) => to - from;
+  return {
+    carried: frames.slice(picked + 1, released).map(length),
+    pickup: length(frames[picked]),
+    release: length(frames[released]),
+  };
 }
 
 async function main() {
@@ -157,19 +212,25 @@ async function main() {
       const { profile } = await session.send('Profiler.stop');
       writeFileSync(process.env.QUILLORY_PROFILE, JSON.stringify(profile));
     }
-    // A writer's drops are far apart; the work each leaves for after its frame (the autosave's
-    // mirror file) is done before the next one, as it would be.
-    const drops: number[] = [];
-    for (let i = 0; i < DROPS; i += 1) {
-      drops.push(await timedDrop(app));
-      await app.page.waitForTimeout(PAUSE_MS);
+    if (process.env.QUILLORY_TRACE) {
+      const browser = app.page.context().browser();
+      await browser?.startTracing(app.page, {
+        path: process.env.QUILLORY_TRACE,
+        categories: ['devtools.timeline', 'toplevel'],
+      });
+      for (let i = 0; i < 3; i += 1) await timedDrop(app);
+      await browser?.stopTracing();
     }
+    // A writer's drops are far apart: each is timed alone, as the only work of its moment.
+    const drops: number[] = [];
+    for (let i = 0; i < DROPS; i += 1) drops.push(await timedDrop(app));
     const renders: number[] = [];
     for (let i = 0; i < 6; i += 1) {
       renders.push(await timedRerender(app));
       await app.page.waitForTimeout(PAUSE_MS);
     }
-    const frames = await dragFrames(app);
+    const drag = await dragFrames(app);
+    const frames = drag.carried;
     const slow = frames.filter((f) => f > 1000 / 50).length;
     console.log(`Stack Mode, ${STACKS} stacks × ${BEATS} beats (expanded), real application:`);
     console.log(
@@ -181,9 +242,13 @@ async function main() {
         `worst ${Math.max(...renders).toFixed(1)} ms`,
     );
     console.log(
-      `  frames while dragging: ${frames.length}, median ${median(frames).toFixed(1)} ms ` +
+      `  frames while a card is carried: ${frames.length}, median ${median(frames).toFixed(1)} ms ` +
         `(${(1000 / median(frames)).toFixed(0)} fps), p95 ${percentile(frames, 95).toFixed(1)} ms, ` +
         `${slow} slower than 20 ms (target 60 fps)`,
+    );
+    console.log(
+      `  picking the card up: one frame of ${drag.pickup.toFixed(1)} ms; ` +
+        `letting it go: one frame of ${drag.release.toFixed(1)} ms`,
     );
   } finally {
     await app.kill();

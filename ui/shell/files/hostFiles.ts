@@ -31,6 +31,8 @@ export type TextSource = string | Iterable<string>;
  * and making it from a document's pieces about as much again.
  */
 export const TEXT_PART_LENGTH = 128 * 1024;
+/** The longest a long write waits for the frame before it, when the window paints none. */
+const PAINT_WAIT_MS = 50;
 /** Parts sent before the first of them must have been written. */
 const PARTS_IN_FLIGHT = 4;
 
@@ -111,6 +113,19 @@ export function* textParts(source: TextSource, size = TEXT_PART_LENGTH): Generat
   if (rest.length > 0) yield rest;
 }
 
+/** Resolves once the next frame has been painted, or after `PAINT_WAIT_MS` when none comes. */
+function afterNextPaint(): Promise<void> {
+  return new Promise((resolve) => {
+    const timer = setTimeout(resolve, PAINT_WAIT_MS);
+    if (typeof requestAnimationFrame !== 'function') return;
+    requestAnimationFrame(() => {
+      clearTimeout(timer);
+      // A task queued from an animation-frame callback runs after that frame's paint.
+      setTimeout(resolve, 0);
+    });
+  });
+}
+
 /** A macrotask boundary, so that input and painting can run between the parts of a write. */
 function nextTask(): Promise<void> {
   return new Promise((resolve) => {
@@ -128,6 +143,9 @@ function nextTask(): Promise<void> {
  * replaces the target only on commit, so a failed or interrupted write leaves it as it was.
  */
 async function writeTextInParts(path: string, source: TextSource): Promise<void> {
+  // A long write usually follows an edit: the frame that shows the edit goes first, and the parts
+  // follow it instead of holding it back (a hidden window paints nothing, so the wait is short).
+  await afterNextPaint();
   const id = await invoke('fs_write_text_begin', { path });
   try {
     const sent: Array<Promise<null>> = [];

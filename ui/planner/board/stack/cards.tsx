@@ -1,8 +1,10 @@
 // The cards of a lane: scene cards (with their ghosts when they hold beats), empty cells, inline
 // beat cards and the two "Add" cells. Drag sources and drop targets are marked with data
 // attributes; the canvas handles the drag events for all of them.
+import { memo } from 'react';
 import type { CSSProperties, ReactNode } from 'react';
 import type { CardFace } from './faces';
+import { sameFace } from './faces';
 import type { CardView } from './layout';
 
 export interface CardActions {
@@ -16,6 +18,20 @@ export interface CardActions {
   removeBeat(slot: number, beat: number): void;
   setExcluded(slot: number, beat: number, excluded: boolean): void;
   hover(slot: number | null): void;
+}
+
+/**
+ * Props equal but for a face read afresh: a lane redraws its cards on every change of the board
+ * or the drag, and only the cards whose props differ are drawn again.
+ */
+function sameCardProps<P extends { face?: CardFace }>(a: P, b: P): boolean {
+  for (const key of Object.keys(a) as Array<keyof P>) {
+    if (key === 'face') continue;
+    if (a[key] !== b[key]) return false;
+  }
+  return a.face === undefined || b.face === undefined
+    ? a.face === b.face
+    : sameFace(a.face, b.face);
 }
 
 function faceStyle(face: CardFace, x: number, height: number): CSSProperties {
@@ -92,7 +108,7 @@ function FaceBody({ face, view, lead }: { face: CardFace; view: CardView; lead: 
   );
 }
 
-export function SceneCard(props: {
+export const SceneCard = memo(function SceneCard(props: {
   slot: number;
   x: number;
   height: number;
@@ -173,9 +189,9 @@ export function SceneCard(props: {
       </div>
     </div>
   );
-}
+}, sameCardProps);
 
-export function EmptyCell(props: {
+export const EmptyCell = memo(function EmptyCell(props: {
   slot: number;
   x: number;
   height: number;
@@ -213,9 +229,9 @@ export function EmptyCell(props: {
       </div>
     </div>
   );
-}
+});
 
-export function BeatCard(props: {
+export const BeatCard = memo(function BeatCard(props: {
   slot: number;
   beat: number;
   x: number;
@@ -298,7 +314,7 @@ export function BeatCard(props: {
       </div>
     </div>
   );
-}
+}, sameCardProps);
 
 export function AddCells({
   x,

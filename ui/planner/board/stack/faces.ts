@@ -101,6 +101,28 @@ export function beatFace(
   };
 }
 
+/**
+ * Two faces that show the same thing. Faces are read afresh on every render of a lane, so cards
+ * compare them by content to skip drawing again what has not changed.
+ */
+export function sameFace(a: CardFace, b: CardFace): boolean {
+  return (
+    a === b ||
+    (a.cardId === b.cardId &&
+      a.name === b.name &&
+      a.lens === b.lens &&
+      a.title === b.title &&
+      a.text === b.text &&
+      a.status === b.status &&
+      a.location === b.location &&
+      a.colour.accent === b.colour.accent &&
+      a.colour.fill === b.colour.fill &&
+      a.characters.length === b.characters.length &&
+      a.characters.every((name, i) => name === b.characters[i]) &&
+      (a as { excluded?: boolean }).excluded === (b as { excluded?: boolean }).excluded)
+  );
+}
+
 /** Template guidance waiting in an empty cell. */
 export function guidanceOf(board: PlannerBoard, slot: number): string {
   return plainText(board.beatDescs?.[slot]);
