@@ -28,7 +28,12 @@ export function beginDrag(event: DragEvent | React.DragEvent, source: DragSource
     transfer.effectAllowed = source.kind === 'search' ? 'copy' : 'copyMove';
   }
   current = source;
-  announce();
+  // The engine takes the drag image once this event's handlers (and their microtasks) are done:
+  // the board marks the carried card and lights its drop gaps a task later, so the image is the
+  // card as it was, not the hole it leaves. Handlers read `currentDrag()` at once.
+  setTimeout(() => {
+    if (current === source) announce();
+  }, 0);
 }
 
 /** End the drag, dropped or not. */
