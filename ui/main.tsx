@@ -9,17 +9,20 @@ import '@fontsource/inter/600.css';
 import '@fontsource/marcellus/400.css';
 import './shell/global.css';
 import { App } from './shell/App';
+import { readLaunchFile } from './planner/workspace';
+import { isHosted } from './platform/host';
 import { config } from './shell/config';
 import { exposeServicesForDiagnostics } from './shell/diagnostics';
 import { installHostBridge } from './shell/hostBridge';
 import { scheduleSplashExit } from './shell/splash';
 import { installAnalytics } from './shell/visits/analytics';
 
+const dashboardWindow = window.location.pathname.startsWith('/planner/dashboard');
 // The dashboard window's drag strip takes its own shade.
-document.documentElement.classList.toggle(
-  'dashboard-window',
-  window.location.pathname.startsWith('/planner/dashboard'),
-);
+document.documentElement.classList.toggle('dashboard-window', dashboardWindow);
+// A project given at launch (the main window's to open) is asked for before the first render,
+// which it then overlaps.
+if (isHosted() && !dashboardWindow) void readLaunchFile();
 installHostBridge();
 scheduleSplashExit();
 installAnalytics(config().analyticsMeasurementId);

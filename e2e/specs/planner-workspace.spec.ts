@@ -257,6 +257,17 @@ describe('planner workspace', () => {
     await openPlanner(app);
     await expect.poll(() => boardButton(app!).textContent()).toContain('Given');
     expect(await app.page.title()).toBe('Given Story.qlry — Quillory');
+    // The host serves the launch file's own bytes to the interface, beside the bridge.
+    const served = await app.page.evaluate(
+      () =>
+        new Promise<[number, string]>((resolve) => {
+          const request = new XMLHttpRequest();
+          request.open('GET', '/~launch-file');
+          request.onloadend = () => resolve([request.status, request.responseText]);
+          request.send();
+        }),
+    );
+    expect(served).toEqual([200, readFileSync(given, 'utf8')]);
 
     // A second start hands its file to the running application and exits.
     const second = spawn(appBinary, [later], { env: app.env, stdio: 'ignore' });

@@ -1,18 +1,22 @@
-// The embedded file store: lookup, route fallback, traversal refused, MIME types.
+// The embedded file store (lookup, route fallback, traversal refused, MIME types) and what the
+// app:// scheme answers.
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
-
 #include <QFile>
+#include <QUrl>
 
+#include "QtPrinters.h"
+#include "shell/AppScheme.h"
 #include "shell/AssetStore.h"
 
+using quillory::AppRoute;
 using quillory::AssetStore;
+using quillory::routeOf;
 
 namespace {
 
 class AssetStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         QFile file(QStringLiteral(QUILLORY_TEST_PACK));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -74,6 +78,37 @@ TEST(AssetStorePack, RejectsMalformedPacks) {
     EXPECT_THROW(AssetStore::fromPack(QByteArrayView("nope")), std::runtime_error);
     QByteArray truncated("QPAK\x01\x00\x00\x00\x05\x00\x00\x00", 12);
     EXPECT_THROW(AssetStore::fromPack(truncated), std::runtime_error);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AppRoutes, AnswerOnlyGetsAndGiveTheLaunchFileOnlyToTheInterface) {
+    const QUrl page(QStringLiteral("app://quillory/planner"));
+    const QUrl launch(QStringLiteral("app://quillory/~launch-file"));
+    struct Case {
+        QUrl url;
+        QByteArray method;
+        QUrl initiator;
+        AppRoute route;
+    };
+    const Case cases[] = {
+        {QUrl(QStringLiteral("app://quillory/assets/index.js")), "GET", page, AppRoute::Asset},
+        {QUrl(QStringLiteral("app://quillory/")), "GET", QUrl(), AppRoute::Asset},
+        {QUrl(QStringLiteral("app://quillory/assets/index.js")), "POST", page, AppRoute::Refused},
+        {QUrl(QStringLiteral("app://elsewhere/assets/index.js")), "GET", page, AppRoute::Refused},
+        {launch, "GET", page, AppRoute::LaunchFile},
+        {launch, "POST", page, AppRoute::Refused},
+        {launch, "GET", QUrl(), AppRoute::Refused},
+        {launch, "GET", QUrl(QStringLiteral("https://example.com")), AppRoute::Refused},
+        {launch, "GET", QUrl(QStringLiteral("app://elsewhere")), AppRoute::Refused},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(routeOf(c.url, c.method, c.initiator), c.route)
+            << c.url.toString().toStdString() << " " << c.method.toStdString() << " from "
+            << c.initiator.toString().toStdString();
+    }
 }
 
 }  // namespace

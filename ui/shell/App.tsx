@@ -110,7 +110,8 @@ function useDeepLinkRouting(): void {
 function useLaunchFileRouting(): void {
   const navigate = useNavigate();
   useEffect(() => {
-    if (!isHosted()) return undefined;
+    // The dashboard window shows the dashboard whatever the main window was launched with.
+    if (!isHosted() || window.location.pathname.startsWith('/planner/dashboard')) return undefined;
     let live = true;
     void readLaunchFile().then((file) => {
       if (live && file && window.location.pathname !== '/planner') navigate('/planner');

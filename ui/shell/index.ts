@@ -26,6 +26,7 @@ export {
   hostOpenFile,
   hostOpenScrivenerFile,
   hostReadJson,
+  hostReadLaunchFileText,
   hostSaveBinaryFile,
   hostSaveFile,
   hostSaveTextFile,

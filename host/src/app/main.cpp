@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QPixmap>
 #include <QJsonArray>
+#include <QPixmap>
 #include <QWebEngineProfile>
 #include <cstdio>
 #include <memory>
@@ -100,7 +100,8 @@ void deliverToMainWindow(HostServices& services, const QStringList& urls) {
     services.deepLinks.deliver(files);
     HostWindow* main = services.windows ? services.windows->find(QStringLiteral("main")) : nullptr;
     if (!main) return;
-    main->dispatchEvent(QStringLiteral("host-deep-link"), QJsonValue(QJsonArray::fromStringList(files)));
+    main->dispatchEvent(QStringLiteral("host-deep-link"),
+                        QJsonValue(QJsonArray::fromStringList(files)));
     main->show();
     main->raise();
     main->activateWindow();
@@ -140,8 +141,13 @@ int main(int argc, char** argv) {
                           Opener::fromEnvironment(), launchUrls);
     for (const QString& url : launchUrls) services.files.grant(DeepLinks::localPath(url));
 
-    std::unique_ptr<QWebEngineProfile> profile(
-        createWebProfile(context->assets, {paths.dataDir, contentBaseUrl(options)}, nullptr));
+    const LaunchFileReader launchFile = [&services]() -> FileResult<QByteArray> {
+        const QString path = DeepLinks::localPath(services.deepLinks.launchUrls().value(0));
+        if (path.isEmpty()) return FileError{QStringLiteral("No launch file")};
+        return services.files.read(path);
+    };
+    std::unique_ptr<QWebEngineProfile> profile(createWebProfile(
+        context->assets, {paths.dataDir, contentBaseUrl(options), launchFile}, nullptr));
     auto windows = std::make_unique<WindowManager>(
         profile.get(), services,
         paths.configDir + QLatin1Char('/') + QLatin1String(WindowStateFile::kFileName));

@@ -30,14 +30,44 @@ bool isAppUrl(const QUrl& url) {
     return url.scheme() == QLatin1String(kAppScheme) && url.host() == QLatin1String(kAppHost);
 }
 
-AppSchemeHandler::AppSchemeHandler(const AssetStore& assets, QObject* parent)
-    : QWebEngineUrlSchemeHandler(parent), assets_(assets) {}
+AppRoute routeOf(const QUrl& url, const QByteArray& method, const QUrl& initiator) {
+    if (!isAppUrl(url) || method != "GET") return AppRoute::Refused;
+    if (url.path() != QLatin1String(kLaunchFileRoute)) return AppRoute::Asset;
+    return isAppUrl(initiator) ? AppRoute::LaunchFile : AppRoute::Refused;
+}
+
+AppSchemeHandler::AppSchemeHandler(const AssetStore& assets, LaunchFileReader launchFile,
+                                   QObject* parent)
+    : QWebEngineUrlSchemeHandler(parent), assets_(assets), launchFile_(std::move(launchFile)) {}
+
+void AppSchemeHandler::replyWith(QWebEngineUrlRequestJob* job, const QByteArray& mimeType,
+                                 const QByteArray& data) {
+    auto* buffer = new QBuffer(job);
+    buffer->setData(data);
+    buffer->open(QIODevice::ReadOnly);
+    job->reply(mimeType, buffer);
+}
 
 void AppSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     const QUrl url = job->requestUrl();
-    if (!isAppUrl(url) || job->requestMethod() != "GET") {
-        job->fail(QWebEngineUrlRequestJob::RequestDenied);
-        return;
+    switch (routeOf(url, job->requestMethod(), job->initiator())) {
+        case AppRoute::Refused:
+            job->fail(QWebEngineUrlRequestJob::RequestDenied);
+            return;
+        case AppRoute::LaunchFile: {
+            // Any failure is the page's to report: it reads the file through the bridge then,
+            // which tells it why.
+            const FileResult<QByteArray> read =
+                launchFile_ ? launchFile_() : FileResult<QByteArray>{FileError{}};
+            if (const auto* bytes = std::get_if<QByteArray>(&read)) {
+                replyWith(job, QByteArrayLiteral("application/json"), *bytes);
+            } else {
+                job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+            }
+            return;
+        }
+        case AppRoute::Asset:
+            break;
     }
     const AssetStore::Lookup lookup = assets_.resolve(url.path(QUrl::FullyDecoded));
     switch (lookup.status) {
@@ -50,10 +80,7 @@ void AppSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
         case AssetStore::Status::Found:
             break;
     }
-    auto* buffer = new QBuffer(job);
-    buffer->setData(lookup.asset->data);
-    buffer->open(QIODevice::ReadOnly);
-    job->reply(lookup.asset->mimeType, buffer);
+    replyWith(job, lookup.asset->mimeType, lookup.asset->data);
 }
 
 }  // namespace quillory

@@ -1,8 +1,11 @@
-// The app:// scheme: serves the embedded interface files and nothing else.
+// The app:// scheme: serves the embedded interface files, and to the interface's own pages the
+// file the application was launched with.
 #pragma once
 
 #include <QWebEngineUrlSchemeHandler>
+#include <functional>
 
+#include "commands/FileResult.h"
 #include "shell/AssetStore.h"
 
 namespace quillory {
@@ -17,14 +20,32 @@ void registerAppScheme();
 QUrl appUrl(const QString& route);
 bool isAppUrl(const QUrl& url);
 
+// The launch file's address. Its bytes arrive in the page as they are: through the bridge a long
+// project is encoded into one JSON message and decoded again, a quarter of a second for a few
+// megabytes.
+inline constexpr char kLaunchFileRoute[] = "/~launch-file";
+
+// Reads the file the application was launched with.
+using LaunchFileReader = std::function<FileResult<QByteArray>()>;
+
+enum class AppRoute { Asset, LaunchFile, Refused };
+// What a request asks for: only GETs of app:// addresses are answered, and the launch file only
+// to requests made by the interface's own pages.
+AppRoute routeOf(const QUrl& url, const QByteArray& method, const QUrl& initiator);
+
 class AppSchemeHandler : public QWebEngineUrlSchemeHandler {
     Q_OBJECT
-public:
-    AppSchemeHandler(const AssetStore& assets, QObject* parent = nullptr);
+  public:
+    AppSchemeHandler(const AssetStore& assets, LaunchFileReader launchFile,
+                     QObject* parent = nullptr);
     void requestStarted(QWebEngineUrlRequestJob* job) override;
 
-private:
+  private:
+    void replyWith(QWebEngineUrlRequestJob* job, const QByteArray& mimeType,
+                   const QByteArray& data);
+
     const AssetStore& assets_;
+    LaunchFileReader launchFile_;
 };
 
 }  // namespace quillory

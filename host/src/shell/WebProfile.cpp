@@ -44,9 +44,9 @@ QWebEngineProfile* createWebProfile(const AssetStore& assets, const WebProfileOp
     profile->setPersistentStoragePath(options.dataDir + QStringLiteral("/WebProfile"));
     profile->setCachePath(options.dataDir + QStringLiteral("/WebCache"));
     profile->setPersistentCookiesPolicy(QWebEngineProfile::ForcePersistentCookies);
-    profile->installUrlSchemeHandler(kAppScheme, new AppSchemeHandler(assets, profile));
-    profile->scripts()->insert(
-        documentScript(QStringLiteral("qwebchannel"), webChannelSource()));
+    profile->installUrlSchemeHandler(kAppScheme,
+                                     new AppSchemeHandler(assets, options.launchFile, profile));
+    profile->scripts()->insert(documentScript(QStringLiteral("qwebchannel"), webChannelSource()));
     profile->scripts()->insert(
         documentScript(QStringLiteral("quillory-settings"), settingsSource(options)));
     return profile;

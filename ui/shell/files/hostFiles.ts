@@ -285,6 +285,29 @@ export async function hostWriteJsonText(fileName: string, contents: string): Pro
   }
 }
 
+/** Where the host serves the file the application was launched with, to its own pages. */
+const LAUNCH_FILE_ROUTE = '/~launch-file';
+
+/**
+ * The text of the file the application was launched with, fetched from the host's own scheme: a
+ * long project arrives as it is, not encoded into one bridge message and decoded again. Rejects
+ * when the host has none or cannot read it (the bridge then says why).
+ */
+export function hostReadLaunchFileText(): Promise<string> {
+  return new Promise((resolve, reject) => {
+    // The engine of this host lets pages fetch from their own scheme only by XMLHttpRequest.
+    const request = new XMLHttpRequest();
+    request.open('GET', LAUNCH_FILE_ROUTE);
+    request.overrideMimeType('application/json; charset=utf-8');
+    request.onload = () => {
+      if (request.status === 200) resolve(request.responseText);
+      else reject(new Error(`The launch file was not served (${request.status})`));
+    };
+    request.onerror = () => reject(new Error('The launch file was not served'));
+    request.send();
+  });
+}
+
 /** The parsed file, or null (quietly) when it is missing, unreadable or not JSON. */
 export async function hostReadJson(fileName: string): Promise<unknown> {
   try {

@@ -12,7 +12,12 @@ import {
 import type { PlannerBoard, ProjectRecords, ReadDocumentSuccess } from '../../model';
 import { invoke } from '../../../platform/host';
 import { removeStorage, storageKeys } from '../../../platform/storage';
-import { hostOpenFile, hostSaveFile, hostWriteToPath } from '../../../shell';
+import {
+  hostOpenFile,
+  hostReadLaunchFileText,
+  hostSaveFile,
+  hostWriteToPath,
+} from '../../../shell';
 import { demoProject } from '../demos/demoProject';
 import { loadDemoData } from '../demos/demoIndex';
 import { suggestedFileName } from '../logic/suggestedName';
@@ -70,17 +75,22 @@ let launchFileTaken = false;
 
 /**
  * The file the application was launched with, its reading begun the first time this is asked
- * (later calls share it). The planner asks as its page is created, so that the host reads a
- * long project while the page renders its first frame; null when there is none, or once it has
- * been taken.
+ * (later calls share it). The page asks as soon as its script runs, so that the host reads a long
+ * project while the page renders its first frame; null when there is none, or once it has been
+ * taken.
  */
 export function readLaunchFile(): Promise<LaunchFile | null> {
   if (launchFileTaken) return Promise.resolve(null);
-  launchFile ??= invoke('deep_link_get_current', {})
+  if (launchFile) return launchFile;
+  // The text is asked of the host's scheme at once, while the bridge says which file it is; a
+  // file the scheme does not serve is read through the bridge, which reports what went wrong.
+  const served = hostReadLaunchFileText();
+  served.catch(() => undefined);
+  launchFile = invoke('deep_link_get_current', {})
     .then((urls) => {
       const url = Array.isArray(urls) && typeof urls[0] === 'string' ? urls[0] : null;
       if (!url) return null;
-      const text = invoke('fs_read_text_file', { path: pathFromFileUrl(url) });
+      const text = served.catch(() => invoke('fs_read_text_file', { path: pathFromFileUrl(url) }));
       // Reported when it is used, by openFromUrl.
       text.catch(() => undefined);
       return { url, text };
