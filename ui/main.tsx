@@ -9,7 +9,7 @@ import '@fontsource/inter/600.css';
 import '@fontsource/marcellus/400.css';
 import './shell/global.css';
 import { App } from './shell/App';
-import { readLaunchFile } from './planner/workspace';
+import { launchUrlGiven, readLaunchFile } from './planner/workspace';
 import { isHosted } from './platform/host';
 import { config } from './shell/config';
 import { exposeServicesForDiagnostics } from './shell/diagnostics';
@@ -23,6 +23,11 @@ document.documentElement.classList.toggle('dashboard-window', dashboardWindow);
 // A project given at launch (the main window's to open) is asked for before the first render,
 // which it then overlaps.
 if (isHosted() && !dashboardWindow) void readLaunchFile();
+// Launched with a project, the window opens on the planner: its first frame is the page that
+// opens the file, not the home page on the way there.
+if (launchUrlGiven() && window.location.pathname === '/') {
+  window.history.replaceState(null, '', '/planner');
+}
 installHostBridge();
 scheduleSplashExit();
 installAnalytics(config().analyticsMeasurementId);

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"
-
 #include "app/DeepLinks.h"
 #include "app/StartupOptions.h"
 #include "commands/Opener.h"
@@ -13,9 +12,9 @@ using namespace quillory;
 namespace {
 
 TEST(StartupOptions, SeparatesFilesFromSettings) {
-    const auto options = StartupOptions::parse(
-        {"quillory", "--dialog-script=/tmp/d.json", "a.qlry", "--content-url", "http://h:1",
-         "--no-sandbox", "--", "--odd-name.qlry"});
+    const auto options =
+        StartupOptions::parse({"quillory", "--dialog-script=/tmp/d.json", "a.qlry", "--content-url",
+                               "http://h:1", "--no-sandbox", "--", "--odd-name.qlry"});
     EXPECT_EQ(options.files, (QStringList{"a.qlry", "--odd-name.qlry"}));
     EXPECT_EQ(options.dialogScript, QStringLiteral("/tmp/d.json"));
     EXPECT_EQ(options.contentUrl, QStringLiteral("http://h:1"));
@@ -34,12 +33,15 @@ TEST(DeepLinks, TurnsPathsIntoFileUrls) {
 TEST(EventScript, EncodesNamesAndDetailsSafely) {
     EXPECT_EQ(HostWindow::eventScript(QStringLiteral("host-file-save"), std::nullopt),
               QStringLiteral("window.dispatchEvent(new CustomEvent(\"host-file-save\"))"));
-    EXPECT_EQ(HostWindow::eventScript(QStringLiteral("host-navigate"), QJsonValue("/planner")),
-              QStringLiteral(
-                  "window.dispatchEvent(new CustomEvent(\"host-navigate\",{detail:\"/planner\"}))"));
-    const QString hostile = HostWindow::eventScript(QStringLiteral("x"),
-                                                    QJsonValue("\"));alert(1);//\u2028"));
+    EXPECT_EQ(
+        HostWindow::eventScript(QStringLiteral("host-navigate"), QJsonValue("/planner")),
+        QStringLiteral(
+            "window.dispatchEvent(new CustomEvent(\"host-navigate\",{detail:\"/planner\"}))"));
+    const QString hostile =
+        HostWindow::eventScript(QStringLiteral("x"), QJsonValue("\"));alert(1);//\u2028"));
     EXPECT_TRUE(hostile.contains(QStringLiteral("\\\"));alert(1);//")));
+    EXPECT_EQ(HostWindow::launchUrlScript(QStringLiteral("file:///a/\"x\".qlry")),
+              QStringLiteral("window.__QUILLORY_LAUNCH_URL__ = \"file:///a/\\\"x\\\".qlry\";"));
 }
 
 TEST(Opener, OpensOnlyWebAndMailLinks) {

@@ -159,7 +159,10 @@ int main(int argc, char** argv) {
     QObject::connect(&app, &QApplication::aboutToQuit, windows.get(),
                      [&windows] { windows->saveStates(); });
 
-    HostWindow* main = windows->create(config.windows.first());
+    // The page learns of a project given at launch with its document, and opens it at once.
+    HostWindow* main = windows->create(
+        config.windows.first(),
+        launchUrls.isEmpty() ? QString() : HostWindow::launchUrlScript(launchUrls.first()));
     if (!main) {
         std::fprintf(stderr, "error while running host application: no main window\n");
         return 1;

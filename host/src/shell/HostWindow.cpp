@@ -2,13 +2,15 @@
 #include "shell/HostWindow.h"
 
 #include <QCloseEvent>
-#include <QMenuBar>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWebChannel>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QWindow>
@@ -24,10 +26,16 @@ namespace {
 const QColor kLightBackground(0xdc, 0xe0, 0xe8);
 const QColor kDarkBackground(0, 0, 0);
 
+// A JSON value written as a script literal: no value can break out of it.
+QString scriptLiteral(const QJsonValue& value) {
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
 }  // namespace
 
 HostWindow::HostWindow(QWebEngineProfile* profile, const WindowConfig& config, const QUrl& url,
-                       HostServices& services)
+                       HostServices& services, const QString& firstDocumentScript)
     : QWidget(nullptr), label_(config.label), config_(config) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(config.title);
@@ -51,6 +59,7 @@ HostWindow::HostWindow(QWebEngineProfile* profile, const WindowConfig& config, c
     channel_->registerObject(QStringLiteral("host"), bridge_);
     page_->setWebChannel(channel_);
     setTheme(config.theme);
+    if (!firstDocumentScript.isEmpty()) addFirstDocumentScript(firstDocumentScript);
     page_->load(url);
 
     auto* layout = new QVBoxLayout(this);
@@ -65,19 +74,36 @@ HostWindow::HostWindow(QWebEngineProfile* profile, const WindowConfig& config, c
 
 HostWindow::~HostWindow() = default;
 
-void HostWindow::setMenuBar(QMenuBar* bar) { layout()->setMenuBar(bar); }
+void HostWindow::setMenuBar(QMenuBar* bar) {
+    layout()->setMenuBar(bar);
+}
 
 QString HostWindow::eventScript(const QString& name, const std::optional<QJsonValue>& detail) {
-    // Names and details are JSON-encoded, so no value can break out of its literal.
-    auto literal = [](const QJsonValue& value) {
-        const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-        return QString::fromUtf8(array.mid(1, array.size() - 2));
-    };
     if (!detail) {
-        return QStringLiteral("window.dispatchEvent(new CustomEvent(%1))").arg(literal(name));
+        return QStringLiteral("window.dispatchEvent(new CustomEvent(%1))").arg(scriptLiteral(name));
     }
     return QStringLiteral("window.dispatchEvent(new CustomEvent(%1,{detail:%2}))")
-        .arg(literal(name), literal(*detail));
+        .arg(scriptLiteral(name), scriptLiteral(*detail));
+}
+
+QString HostWindow::launchUrlScript(const QString& url) {
+    return QStringLiteral("window.__QUILLORY_LAUNCH_URL__ = %1;").arg(scriptLiteral(url));
+}
+
+void HostWindow::addFirstDocumentScript(const QString& source) {
+    QWebEngineScript script;
+    script.setName(QStringLiteral("quillory-first-document"));
+    script.setSourceCode(source);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(false);
+    page_->scripts().insert(script);
+    // Taken out once that document has loaded: a reload is not handed it again.
+    auto* once = new QObject(this);
+    connect(page_, &QWebEnginePage::loadFinished, once, [this, script, once] {
+        page_->scripts().remove(script);
+        once->deleteLater();
+    });
 }
 
 void HostWindow::dispatchEvent(const QString& name, const std::optional<QJsonValue>& detail) {
@@ -85,9 +111,9 @@ void HostWindow::dispatchEvent(const QString& name, const std::optional<QJsonVal
 }
 
 void HostWindow::setTheme(const QString& theme) {
-    const bool dark = theme == QLatin1String("dark") ||
-                      (theme.isEmpty() && QGuiApplication::palette().window().color().lightness() <
-                                              128);
+    const bool dark =
+        theme == QLatin1String("dark") ||
+        (theme.isEmpty() && QGuiApplication::palette().window().color().lightness() < 128);
     const QColor background = dark ? kDarkBackground : kLightBackground;
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, background);
@@ -181,7 +207,9 @@ std::optional<QSize> HostWindow::outerSizePhysical() const {
     return QSize(int(outer.width() * scale), int(outer.height() * scale));
 }
 
-std::optional<double> HostWindow::scaleFactor() const { return devicePixelRatioF(); }
+std::optional<double> HostWindow::scaleFactor() const {
+    return devicePixelRatioF();
+}
 
 bool HostWindow::setInnerSize(QSize logical) {
     resize(logical);

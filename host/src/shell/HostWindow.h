@@ -4,7 +4,6 @@
 #include <QJsonValue>
 #include <QPointer>
 #include <QWidget>
-
 #include <optional>
 
 #include "app/AppConfig.h"
@@ -24,9 +23,11 @@ struct HostServices;
 
 class HostWindow : public QWidget, public SizableWindow {
     Q_OBJECT
-public:
+  public:
+    // `firstDocumentScript`, when given, runs in the first document the window loads, before that
+    // document's own scripts (and in no later one).
     HostWindow(QWebEngineProfile* profile, const WindowConfig& config, const QUrl& url,
-               HostServices& services);
+               HostServices& services, const QString& firstDocumentScript = {});
     ~HostWindow() override;
 
     const QString& label() const { return label_; }
@@ -35,9 +36,11 @@ public:
     void setMenuBar(QMenuBar* bar);
 
     // Raises a DOM custom event in the page, with an optional detail (a string for menu events).
-    void dispatchEvent(const QString& name,
-                       const std::optional<QJsonValue>& detail = std::nullopt);
+    void dispatchEvent(const QString& name, const std::optional<QJsonValue>& detail = std::nullopt);
     static QString eventScript(const QString& name, const std::optional<QJsonValue>& detail);
+    // Names the file the application was launched with to the main window's first document, so
+    // the page can open it without first asking which it is.
+    static QString launchUrlScript(const QString& url);
 
     void setTheme(const QString& theme);  // "dark", "light", or empty to follow the system
     void setInterceptClose(bool enabled) { interceptClose_ = enabled; }
@@ -55,13 +58,15 @@ public:
     std::optional<double> scaleFactor() const override;
     bool setInnerSize(QSize logical) override;
 
-signals:
+  signals:
     void closing(const QString& label, const WindowGeometry& geometry);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
+    void addFirstDocumentScript(const QString& source);
+
     QString label_;
     WindowConfig config_;
     QWebEngineView* view_ = nullptr;

@@ -6,17 +6,18 @@
 
 namespace quillory {
 
-WindowManager::WindowManager(QWebEngineProfile* profile, HostServices& services,
-                             QString statePath, QObject* parent)
+WindowManager::WindowManager(QWebEngineProfile* profile, HostServices& services, QString statePath,
+                             QObject* parent)
     : QObject(parent),
       profile_(profile),
       services_(services),
       statePath_(std::move(statePath)),
       saved_(WindowStateFile::read(statePath_)) {}
 
-HostWindow* WindowManager::create(const WindowConfig& config) {
+HostWindow* WindowManager::create(const WindowConfig& config, const QString& firstDocumentScript) {
     if (find(config.label)) return nullptr;
-    auto* window = new HostWindow(profile_, config, appUrl(config.page), services_);
+    auto* window =
+        new HostWindow(profile_, config, appUrl(config.page), services_, firstDocumentScript);
     windows_.insert(config.label, window);
     connect(window, &HostWindow::closing, this,
             [this](const QString& label, const WindowGeometry& geometry) {

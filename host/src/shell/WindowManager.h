@@ -17,12 +17,13 @@ struct HostServices;
 
 class WindowManager : public QObject {
     Q_OBJECT
-public:
+  public:
     WindowManager(QWebEngineProfile* profile, HostServices& services, QString statePath,
                   QObject* parent = nullptr);
 
     // Creates, loads and shows a window; nullptr when a window with that label exists.
-    HostWindow* create(const WindowConfig& config);
+    // `firstDocumentScript` as for HostWindow.
+    HostWindow* create(const WindowConfig& config, const QString& firstDocumentScript = {});
     HostWindow* find(const QString& label) const;
 
     // Deletes the remaining windows (their pages must go before the web profile does).
@@ -31,10 +32,10 @@ public:
     // Writes every window's geometry (open ones now, closed ones as they were) to the file.
     bool saveStates();
 
-signals:
+  signals:
     void mainWindowClosed();
 
-private:
+  private:
     QWebEngineProfile* profile_;
     HostServices& services_;
     QString statePath_;

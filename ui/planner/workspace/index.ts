@@ -2,7 +2,7 @@
 // the store hooks and actions, and the registry through which later features take their menu
 // events.
 export { PlannerPage } from './ui/PlannerPage';
-export { readLaunchFile } from './commands/fileCommands';
+export { launchUrlGiven, readLaunchFile } from './commands/fileCommands';
 export type { BoardViewComponent, BoardViewProps } from './ui/boardView';
 export { Workspace, modeOf, plannerCards } from './state/workspace';
 export { mergeShownBoard } from './logic/boards';

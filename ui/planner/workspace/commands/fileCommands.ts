@@ -74,6 +74,15 @@ let launchFile: Promise<LaunchFile | null> | null = null;
 let launchFileTaken = false;
 
 /**
+ * The launch file's address as the host gave it with the main window's first document, so the
+ * page knows at once that it opens on a project; null in any other document.
+ */
+export function launchUrlGiven(): string | null {
+  const given = (globalThis as { __QUILLORY_LAUNCH_URL__?: unknown }).__QUILLORY_LAUNCH_URL__;
+  return typeof given === 'string' && given !== '' ? given : null;
+}
+
+/**
  * The file the application was launched with, its reading begun the first time this is asked
  * (later calls share it). The page asks as soon as its script runs, so that the host reads a long
  * project while the page renders its first frame; null when there is none, or once it has been
@@ -82,20 +91,25 @@ let launchFileTaken = false;
 export function readLaunchFile(): Promise<LaunchFile | null> {
   if (launchFileTaken) return Promise.resolve(null);
   if (launchFile) return launchFile;
-  // The text is asked of the host's scheme at once, while the bridge says which file it is; a
-  // file the scheme does not serve is read through the bridge, which reports what went wrong.
+  // The text is asked of the host's scheme at once (a file it does not serve is read through the
+  // bridge, which reports what went wrong); which file it is, the document was told or the
+  // bridge says.
   const served = hostReadLaunchFileText();
   served.catch(() => undefined);
-  launchFile = invoke('deep_link_get_current', {})
-    .then((urls) => {
-      const url = Array.isArray(urls) && typeof urls[0] === 'string' ? urls[0] : null;
-      if (!url) return null;
-      const text = served.catch(() => invoke('fs_read_text_file', { path: pathFromFileUrl(url) }));
-      // Reported when it is used, by openFromUrl.
-      text.catch(() => undefined);
-      return { url, text };
-    })
-    .catch(() => null);
+  const withText = (url: string): LaunchFile => {
+    const text = served.catch(() => invoke('fs_read_text_file', { path: pathFromFileUrl(url) }));
+    // Reported when it is used, by openFromUrl.
+    text.catch(() => undefined);
+    return { url, text };
+  };
+  const given = launchUrlGiven();
+  launchFile = given
+    ? Promise.resolve(withText(given))
+    : invoke('deep_link_get_current', {})
+        .then((urls) =>
+          Array.isArray(urls) && typeof urls[0] === 'string' ? withText(urls[0]) : null,
+        )
+        .catch(() => null);
   return launchFile;
 }
 
