@@ -1,9 +1,11 @@
-// Which boards and slots of the saved registry use a card. Rebuilt when the page mounts, when
-// another window (the dashboard) changes storage, and after every registry write of the planner.
+// Which boards and slots of the saved registry use a card. Built once the page is first idle, and
+// rebuilt when another window (the dashboard) changes storage and after every registry write of
+// the planner.
 import { createContext, useCallback, useContext, useEffect, useMemo, useState } from 'react';
 import type { ReactNode } from 'react';
 import type { CardId } from '../../planner/model';
 import { REGISTRY_KEY } from '../../planner/model';
+import { whenIdle } from '../../platform/idle';
 import { onStorageChangedElsewhere, readStorage } from '../../platform/storage';
 import { buildUsageIndex } from './usageIndex';
 import type { UsageIndex, UsageRecord } from './usageIndex';
@@ -12,6 +14,8 @@ export const ARC_UPDATED_EVENT = 'arc-updated';
 
 /** How long the index waits after a registry write before it reads the registry again. */
 const REBUILD_DELAY_MS = 250;
+/** The longest the first build waits for the page to be idle. */
+const FIRST_BUILD_WAIT_MS = 2000;
 
 export interface ArcContextValue {
   getUsages(cardId: CardId): readonly UsageRecord[];
@@ -25,7 +29,9 @@ export function ArcProvider({ children }: { children: ReactNode }) {
 
   useEffect(() => {
     const rebuild = () => setIndex(buildUsageIndex(readStorage(REGISTRY_KEY)));
-    rebuild();
+    // The first build waits for a pause: at start-up the page has a window to draw (and perhaps a
+    // project to open) before it reads a registry that may be megabytes long.
+    const stopFirst = whenIdle(rebuild, FIRST_BUILD_WAIT_MS);
     // The registry is written on every edit and can be megabytes long: reading it again after a
     // burst of edits, once the board has drawn them, keeps each edit from paying for a parse.
     let timer: ReturnType<typeof setTimeout> | null = null;
@@ -43,6 +49,7 @@ export function ArcProvider({ children }: { children: ReactNode }) {
     });
     window.addEventListener(ARC_UPDATED_EVENT, rebuildSoon);
     return () => {
+      stopFirst();
       if (timer) clearTimeout(timer);
       stopStorage();
       window.removeEventListener(ARC_UPDATED_EVENT, rebuildSoon);

@@ -1,6 +1,7 @@
 // Persistence follows the store: it writes what changed to working storage and tells the host
 // what the page needs. It never decides what the data is.
 import { invoke } from '../../../platform/host';
+import { whenIdle } from '../../../platform/idle';
 import { minWindowWidth } from '../logic/sidePanels';
 import { mergeShownBoard } from '../logic/boards';
 import type { PlannerBoard } from '../../model';
@@ -35,15 +36,6 @@ function writeCurrentRegistry(state: WorkspaceState): void {
 const LOAD_WRITE_DELAY_MS = 1000;
 /** How long each step of that write waits for idle time at most. */
 const IDLE_WAIT_MS = 2000;
-
-function whenIdle(run: () => void): () => void {
-  if (typeof requestIdleCallback !== 'function') {
-    const timer = setTimeout(run, 0);
-    return () => clearTimeout(timer);
-  }
-  const handle = requestIdleCallback(run, { timeout: IDLE_WAIT_MS });
-  return () => cancelIdleCallback(handle);
-}
 
 /** A write in steps, and the boards it stores. */
 interface Steps {
@@ -97,7 +89,7 @@ class LoadedRegistryWrite {
       step();
       if (next.remaining.length > 0) this.nextStep(next);
       else this.stop = null;
-    });
+    }, IDLE_WAIT_MS);
   }
 
   cancel(): void {
