@@ -91,13 +91,13 @@ export function launchUrlGiven(): string | null {
 export function readLaunchFile(): Promise<LaunchFile | null> {
   if (launchFileTaken) return Promise.resolve(null);
   if (launchFile) return launchFile;
-  // The text is asked of the host's scheme at once (a file it does not serve is read through the
-  // bridge, which reports what went wrong); which file it is, the document was told or the
-  // bridge says.
-  const served = hostReadLaunchFileText();
-  served.catch(() => undefined);
+  // Which file it is, the document was told or the bridge says; its text is then asked of the
+  // host's scheme (a file the scheme does not serve is read through the bridge, which reports
+  // what went wrong).
   const withText = (url: string): LaunchFile => {
-    const text = served.catch(() => invoke('fs_read_text_file', { path: pathFromFileUrl(url) }));
+    const text = hostReadLaunchFileText().catch(() =>
+      invoke('fs_read_text_file', { path: pathFromFileUrl(url) }),
+    );
     // Reported when it is used, by openFromUrl.
     text.catch(() => undefined);
     return { url, text };
