@@ -4,6 +4,7 @@ import { readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { startVirtualDisplay } from '../harness/display';
 import { launchApp, makeDirs } from '../harness/app';
+import { seededProse } from '../harness/prose';
 import type { RunningApp } from '../harness/app';
 
 const SCENES = 2000;
@@ -18,15 +19,7 @@ const VOCABULARY = (
   'promise storm quiet harbour letter bell keeper glass lantern morning night'
 ).split(' ');
 
-function prose(count: number, seed: number): string {
-  const words: string[] = [];
-  let state = seed + 1;
-  for (let i = 0; i < count; i += 1) {
-    state = (state * 1103515245 + 12345) & 0x7fffffff;
-    words.push(VOCABULARY[state % VOCABULARY.length]);
-  }
-  return words.join(' ');
-}
+const prose = (count: number, seed: number): string => seededProse(VOCABULARY, count, seed);
 
 /** A one-board project of SCENES scene cards in CHAPTERS chapters, about WORDS words. */
 function longProject(): string {

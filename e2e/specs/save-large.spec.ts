@@ -5,6 +5,7 @@ import { afterEach, describe, expect, it } from 'vitest';
 import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { launchApp, makeDirs } from '../harness/app';
+import { seededProse } from '../harness/prose';
 import type { RunningApp } from '../harness/app';
 
 let app: RunningApp | undefined;
@@ -20,15 +21,7 @@ const WORDS = 'tide café — “harbour” lantern 🌊 keeper ledger 𝄞 salt
   ' ',
 );
 
-function prose(count: number, seed: number): string {
-  const words: string[] = [];
-  let state = seed + 1;
-  for (let i = 0; i < count; i += 1) {
-    state = (state * 1103515245 + 12345) & 0x7fffffff;
-    words.push(WORDS[state % WORDS.length]);
-  }
-  return words.join(' ');
-}
+const prose = (count: number, seed: number): string => seededProse(WORDS, count, seed);
 
 /** A one-board project of 1.3 million characters once indented: five parts or so. */
 function longProject(): Record<string, unknown> {
