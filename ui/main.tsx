@@ -15,9 +15,10 @@ import { config } from './shell/config';
 import { exposeServicesForDiagnostics } from './shell/diagnostics';
 import { installHostBridge } from './shell/hostBridge';
 import { scheduleSplashExit } from './shell/splash';
+import { isDashboardWindow } from './shell/routes';
 import { installAnalytics } from './shell/visits/analytics';
 
-const dashboardWindow = window.location.pathname.startsWith('/planner/dashboard');
+const dashboardWindow = isDashboardWindow();
 // The dashboard window's drag strip takes its own shade.
 document.documentElement.classList.toggle('dashboard-window', dashboardWindow);
 // A project given at launch (the main window's to open) is asked for before the first render,

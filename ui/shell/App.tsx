@@ -14,7 +14,13 @@ import { HomePage } from './home/HomePage';
 import { PlannerPage, readLaunchFile } from '../planner/workspace';
 import { StackModeView } from '../planner/board';
 import { WhatsNewNotice } from './notices/WhatsNewNotice';
-import { DEFAULT_TITLE, NOT_FOUND_TITLE, ROUTES, lifecycleRedirect } from './routes';
+import {
+  DEFAULT_TITLE,
+  NOT_FOUND_TITLE,
+  ROUTES,
+  isDashboardWindow,
+  lifecycleRedirect,
+} from './routes';
 import type { RouteEntry } from './routes';
 import { ScrollBar } from './scroll/ScrollBar';
 import { UserProvider } from './session/UserProvider';
@@ -111,7 +117,7 @@ function useLaunchFileRouting(): void {
   const navigate = useNavigate();
   useEffect(() => {
     // The dashboard window shows the dashboard whatever the main window was launched with.
-    if (!isHosted() || window.location.pathname.startsWith('/planner/dashboard')) return undefined;
+    if (!isHosted() || isDashboardWindow()) return undefined;
     let live = true;
     void readLaunchFile().then((file) => {
       if (live && file && window.location.pathname !== '/planner') navigate('/planner');

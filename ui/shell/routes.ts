@@ -17,6 +17,13 @@ export interface RouteEntry {
   title?: string;
 }
 
+export const DASHBOARD_PATH = '/planner/dashboard';
+
+/** Whether this document is the dashboard window's (its own window, not a page of the main one). */
+export function isDashboardWindow(): boolean {
+  return window.location.pathname.startsWith(DASHBOARD_PATH);
+}
+
 export const STAGE_SLUGS = ['development', 'structure', 'refining', 'polishing'] as const;
 export const SEA_SLUGS = ['surface', 'current', 'depths', 'abyss'] as const;
 
@@ -24,7 +31,7 @@ export const ROUTES: readonly RouteEntry[] = [
   { path: '/', page: 'Home', frame: 'library' },
   { path: '/planner', page: 'Scene Planner', frame: 'workspace' },
   {
-    path: '/planner/dashboard',
+    path: DASHBOARD_PATH,
     page: 'Dashboard',
     frame: 'workspace',
     title: 'Quillory Dashboard',
