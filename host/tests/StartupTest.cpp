@@ -1,8 +1,12 @@
 // The command line, file URLs for files to open, and the scripts that raise page events.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "QtPrinters.h"
 #include "app/DeepLinks.h"
+#include "app/RenderingMode.h"
 #include "app/StartupOptions.h"
 #include "commands/Opener.h"
 #include "shell/HostWindow.h"
@@ -53,6 +57,60 @@ TEST(Opener, OpensOnlyWebAndMailLinks) {
         EXPECT_TRUE(opener.openUrl(QString::fromUtf8(url)));
     }
     EXPECT_TRUE(Opener(QStringLiteral("/nonexistent/opener")).open(QStringLiteral("/tmp")));
+}
+
+// The rendering switches live in the environment, read by Qt and Chromium as they start.
+class RenderingEnvironment : public ::testing::Test {
+  protected:
+    static constexpr const char* kNames[] = {"QUILLORY_RENDERING", "QT_QUICK_BACKEND",
+                                             "QT_XCB_GL_INTEGRATION", "QTWEBENGINE_CHROMIUM_FLAGS"};
+    void SetUp() override {
+        for (const char* name : kNames) {
+            saved_.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
+                                                             : std::nullopt);
+            qunsetenv(name);
+        }
+    }
+    void TearDown() override {
+        for (std::size_t i = 0; i < std::size(kNames); ++i) {
+            if (saved_[i])
+                qputenv(kNames[i], *saved_[i]);
+            else
+                qunsetenv(kNames[i]);
+        }
+    }
+
+  private:
+    std::vector<std::optional<QByteArray>> saved_;
+};
+
+TEST_F(RenderingEnvironment, SoftwareTurnsOffEveryOpenGLPath) {
+    qputenv("QUILLORY_RENDERING", "software");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--lang=en");
+    configureRendering();
+    EXPECT_EQ(qgetenv("QT_QUICK_BACKEND"), QByteArray("software"));
+    EXPECT_EQ(qgetenv("QT_XCB_GL_INTEGRATION"), QByteArray("none"));
+    EXPECT_EQ(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), QByteArray("--lang=en --disable-gpu"));
+    configureRendering();  // a second call adds nothing
+    EXPECT_EQ(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), QByteArray("--lang=en --disable-gpu"));
+}
+
+TEST_F(RenderingEnvironment, KeepsWhatTheUserChose) {
+    qputenv("QUILLORY_RENDERING", "software");
+    qputenv("QT_XCB_GL_INTEGRATION", "xcb_egl");
+    configureRendering();
+    EXPECT_EQ(qgetenv("QT_XCB_GL_INTEGRATION"), QByteArray("xcb_egl"));
+
+    for (const char* name :
+         {"QT_QUICK_BACKEND", "QT_XCB_GL_INTEGRATION", "QTWEBENGINE_CHROMIUM_FLAGS"}) {
+        qunsetenv(name);
+    }
+    qputenv("QUILLORY_RENDERING", "gpu");
+    configureRendering();
+    for (const char* name :
+         {"QT_QUICK_BACKEND", "QT_XCB_GL_INTEGRATION", "QTWEBENGINE_CHROMIUM_FLAGS"}) {
+        EXPECT_FALSE(qEnvironmentVariableIsSet(name)) << name;
+    }
 }
 
 }  // namespace

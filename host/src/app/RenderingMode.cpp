@@ -32,6 +32,11 @@ void configureRendering() {
     const bool software = choice == "software" || (choice != "gpu" && !hasGpuRenderNode());
     if (!software) return;
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
+    // Nothing then draws through OpenGL; left on, the X platform plugin still loads GLX and the
+    // LLVM rasteriser behind it (100–150 ms of start-up on a machine without a GPU).
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) {
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    }
     appendChromiumFlag("--disable-gpu");
 }
 

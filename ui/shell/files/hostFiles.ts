@@ -288,24 +288,43 @@ export async function hostWriteJsonText(fileName: string, contents: string): Pro
 /** Where the host serves the file the application was launched with, to its own pages. */
 const LAUNCH_FILE_ROUTE = '/~launch-file';
 
-/**
- * The text of the file the application was launched with, fetched from the host's own scheme: a
- * long project arrives as it is, not encoded into one bridge message and decoded again. Rejects
- * when the host has none or cannot read it (the bridge then says why).
- */
-export function hostReadLaunchFileText(): Promise<string> {
+/** The request the document's head started for the launch file (see index.html), once. */
+function takeEarlyLaunchRequest(): XMLHttpRequest | null {
+  const holder = window as { __QUILLORY_LAUNCH_REQUEST__?: unknown };
+  const request = holder.__QUILLORY_LAUNCH_REQUEST__;
+  delete holder.__QUILLORY_LAUNCH_REQUEST__;
+  return request instanceof XMLHttpRequest ? request : null;
+}
+
+function startLaunchRequest(): XMLHttpRequest {
+  // The engine of this host lets pages fetch from their own scheme only by XMLHttpRequest.
+  const request = new XMLHttpRequest();
+  request.open('GET', LAUNCH_FILE_ROUTE);
+  request.overrideMimeType('application/json; charset=utf-8');
+  request.send();
+  return request;
+}
+
+/** The text of a launch-file request, whether it has already finished or not. */
+function launchFileText(request: XMLHttpRequest): Promise<string> {
   return new Promise((resolve, reject) => {
-    // The engine of this host lets pages fetch from their own scheme only by XMLHttpRequest.
-    const request = new XMLHttpRequest();
-    request.open('GET', LAUNCH_FILE_ROUTE);
-    request.overrideMimeType('application/json; charset=utf-8');
-    request.onload = () => {
+    const settle = () => {
       if (request.status === 200) resolve(request.responseText);
       else reject(new Error(`The launch file was not served (${request.status})`));
     };
-    request.onerror = () => reject(new Error('The launch file was not served'));
-    request.send();
+    if (request.readyState === XMLHttpRequest.DONE) settle();
+    else request.addEventListener('loadend', settle);
   });
+}
+
+/**
+ * The text of the file the application was launched with, fetched from the host's own scheme: a
+ * long project arrives as it is, not encoded into one bridge message and decoded again. The
+ * document's head has usually asked for it already. Rejects when the host has none or cannot
+ * read it (the bridge then says why).
+ */
+export function hostReadLaunchFileText(): Promise<string> {
+  return launchFileText(takeEarlyLaunchRequest() ?? startLaunchRequest());
 }
 
 /** The parsed file, or null (quietly) when it is missing, unreadable or not JSON. */
