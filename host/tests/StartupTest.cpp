@@ -6,7 +6,7 @@
 
 #include "QtPrinters.h"
 #include "app/DeepLinks.h"
-#include "app/RenderingMode.h"
+#include "app/EngineSwitches.h"
 #include "app/StartupOptions.h"
 #include "commands/Opener.h"
 #include "shell/HostWindow.h"
@@ -59,11 +59,12 @@ TEST(Opener, OpensOnlyWebAndMailLinks) {
     EXPECT_TRUE(Opener(QStringLiteral("/nonexistent/opener")).open(QStringLiteral("/tmp")));
 }
 
-// The rendering switches live in the environment, read by Qt and Chromium as they start.
-class RenderingEnvironment : public ::testing::Test {
+// The engine switches live in the environment, read by Qt and Chromium as they start.
+class EngineSwitches : public ::testing::Test {
   protected:
     static constexpr const char* kNames[] = {"QUILLORY_RENDERING", "QT_QUICK_BACKEND",
-                                             "QT_XCB_GL_INTEGRATION", "QTWEBENGINE_CHROMIUM_FLAGS"};
+                                             "QT_XCB_GL_INTEGRATION", "QTWEBENGINE_CHROMIUM_FLAGS",
+                                             "QTWEBENGINE_DISABLE_SANDBOX"};
     void SetUp() override {
         for (const char* name : kNames) {
             saved_.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
@@ -84,7 +85,7 @@ class RenderingEnvironment : public ::testing::Test {
     std::vector<std::optional<QByteArray>> saved_;
 };
 
-TEST_F(RenderingEnvironment, SoftwareTurnsOffEveryOpenGLPath) {
+TEST_F(EngineSwitches, SoftwareTurnsOffEveryOpenGLPath) {
     qputenv("QUILLORY_RENDERING", "software");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--lang=en");
     configureRendering();
@@ -95,7 +96,7 @@ TEST_F(RenderingEnvironment, SoftwareTurnsOffEveryOpenGLPath) {
     EXPECT_EQ(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), QByteArray("--lang=en --disable-gpu"));
 }
 
-TEST_F(RenderingEnvironment, KeepsWhatTheUserChose) {
+TEST_F(EngineSwitches, KeepsWhatTheUserChose) {
     qputenv("QUILLORY_RENDERING", "software");
     qputenv("QT_XCB_GL_INTEGRATION", "xcb_egl");
     configureRendering();
@@ -110,6 +111,32 @@ TEST_F(RenderingEnvironment, KeepsWhatTheUserChose) {
     for (const char* name :
          {"QT_QUICK_BACKEND", "QT_XCB_GL_INTEGRATION", "QTWEBENGINE_CHROMIUM_FLAGS"}) {
         EXPECT_FALSE(qEnvironmentVariableIsSet(name)) << name;
+    }
+}
+
+TEST_F(EngineSwitches, ZygotesGoOnlyWithTheSandbox) {
+    struct Case {
+        bool root;
+        const char* disabledByUser;  // QTWEBENGINE_DISABLE_SANDBOX as set before start-up
+        const char* sandboxSwitch;   // as the engine then reads it
+        bool zygotes;
+    };
+    for (const Case& c : {Case{false, nullptr, nullptr, true}, Case{true, nullptr, "1", false},
+                          Case{true, "0", "0", true}, Case{false, "1", "1", false}}) {
+        SCOPED_TRACE(testing::Message() << "root " << c.root << ", set "
+                                        << (c.disabledByUser ? c.disabledByUser : "-"));
+        qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        if (c.disabledByUser) {
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", c.disabledByUser);
+        } else {
+            qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        }
+        configureSandbox(c.root);
+        EXPECT_EQ(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"),
+                  c.sandboxSwitch != nullptr);
+        EXPECT_EQ(qgetenv("QTWEBENGINE_DISABLE_SANDBOX"),
+                  QByteArray(c.sandboxSwitch ? c.sandboxSwitch : ""));
+        EXPECT_EQ(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--no-zygote"), !c.zygotes);
     }
 }
 

@@ -15,9 +15,9 @@
 #include "app/AppPaths.h"
 #include "app/DeepLinks.h"
 #include "app/EmbeddedAssets.h"
+#include "app/EngineSwitches.h"
 #include "app/LargeStack.h"
 #include "app/QuitOnSignal.h"
-#include "app/RenderingMode.h"
 #include "app/SingleInstance.h"
 #include "app/StartupOptions.h"
 #include "menu/AppMenu.h"
@@ -45,13 +45,6 @@ struct StartupContext {
     AppConfig config;
     AssetStore assets;
 };
-
-// The web engine refuses to run as root with its sandbox on; only then is it switched off.
-void configureSandbox() {
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    }
-}
 
 std::optional<StartupContext> assembleContext() {
     std::optional<StartupContext> context;
@@ -110,7 +103,7 @@ void deliverToMainWindow(HostServices& services, const QStringList& urls) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    configureSandbox();
+    configureSandbox(geteuid() == 0);
     configureRendering();
     registerAppScheme();
 

@@ -1,5 +1,5 @@
-// Environment switches read by Qt Quick and by the web engine at start-up.
-#include "app/RenderingMode.h"
+// Environment switches read by Qt and by the web engine at start-up.
+#include "app/EngineSwitches.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -38,6 +38,15 @@ void configureRendering() {
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     }
     appendChromiumFlag("--disable-gpu");
+}
+
+void configureSandbox(bool runningAsRoot) {
+    if (runningAsRoot && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+    if (qEnvironmentVariableIntValue("QTWEBENGINE_DISABLE_SANDBOX") == 1) {
+        appendChromiumFlag("--no-zygote");
+    }
 }
 
 }  // namespace quillory
