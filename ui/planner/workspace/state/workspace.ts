@@ -258,13 +258,7 @@ export class Workspace {
     const target = boards.find((b) => b.id === id);
     if (!target) return;
     writeRegistry(boards, id);
-    this.store.update('view', { loading: true });
-    let shown: PlannerBoard;
-    try {
-      shown = await showBoard(target, plannerCards());
-    } finally {
-      this.store.update('view', { loading: false });
-    }
+    const shown = await this.showLoading(target);
     this.store.update('boards', {
       boards,
       board: shown,
@@ -272,6 +266,19 @@ export class Workspace {
       activeTrack: defaultActiveTrack(trackGroups(shown)),
       recents: withRecent(this.state.recents, id),
     });
+  }
+
+  /** `target` made ready to show, the page marked as loading meanwhile (with `view` applied). */
+  private async showLoading(
+    target: PlannerBoard,
+    view: Partial<WorkspaceState> = {},
+  ): Promise<PlannerBoard> {
+    this.store.update('view', { ...view, loading: true });
+    try {
+      return await showBoard(target, plannerCards());
+    } finally {
+      this.store.update('view', { loading: false });
+    }
   }
 
   renameBoard(id: string, typed: string): void {
@@ -300,14 +307,7 @@ export class Workspace {
       this.store.update('boards', { boards, unsaved: true });
       return;
     }
-    const next = replacement ?? boards[0];
-    this.store.update('view', { boards, loading: true });
-    let shown: PlannerBoard;
-    try {
-      shown = await showBoard(next, plannerCards());
-    } finally {
-      this.store.update('view', { loading: false });
-    }
+    const shown = await this.showLoading(replacement ?? boards[0], { boards });
     this.store.update('boards', {
       boards,
       board: shown,
