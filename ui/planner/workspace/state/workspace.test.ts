@@ -1,22 +1,14 @@
 // The workspace's named actions on its store: what counts as unsaved work, undo, boards, and
 // the question asked before unsaved work is replaced.
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { newProjectBoard } from '../../model';
 import type { BoardState, ProjectRecords } from '../../model';
 import { FileCommands } from '../commands/fileCommands';
-import { emptyRecords } from './workspaceState';
+import { presentNewProject } from './testWorkspace';
 import { Workspace } from './workspace';
 
 async function openWorkspace() {
   const ws = new Workspace();
-  const board = newProjectBoard('b-1');
-  await ws.present({
-    boards: [board],
-    activeId: board.id,
-    records: emptyRecords(),
-    binding: null,
-    demo: false,
-  });
+  await presentNewProject(ws, 'b-1');
   return ws;
 }
 

@@ -2,10 +2,10 @@
 // The registry of a loaded project is written a moment after the load, never over a newer
 // state: an edit writes it at once, a close leaves it removed, leaving the page writes it now.
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { REGISTRY_KEY, newProjectBoard } from '../../model';
+import { REGISTRY_KEY } from '../../model';
 import type { BoardState, ProjectRecords } from '../../model';
+import { presentNewProject } from '../state/testWorkspace';
 import { Workspace } from '../state/workspace';
-import { emptyRecords } from '../state/workspaceState';
 import { startPersistence } from './persistence';
 
 // The host's file services answer as on a fresh installation: nothing to read, writes accepted.
@@ -38,14 +38,7 @@ let ws: Workspace;
 let stop: () => void;
 
 async function load(name: string): Promise<void> {
-  const board = { ...newProjectBoard(`b-${name}`), name };
-  await ws.present({
-    boards: [board],
-    activeId: board.id,
-    records: emptyRecords(),
-    binding: null,
-    demo: false,
-  });
+  await presentNewProject(ws, `b-${name}`, name);
 }
 
 beforeEach(() => {
