@@ -102,16 +102,12 @@ TEST_F(EngineSwitches, KeepsWhatTheUserChose) {
     configureRendering();
     EXPECT_EQ(qgetenv("QT_XCB_GL_INTEGRATION"), QByteArray("xcb_egl"));
 
-    for (const char* name :
-         {"QT_QUICK_BACKEND", "QT_XCB_GL_INTEGRATION", "QTWEBENGINE_CHROMIUM_FLAGS"}) {
-        qunsetenv(name);
-    }
+    const char* const rendering[] = {"QT_QUICK_BACKEND", "QT_XCB_GL_INTEGRATION",
+                                     "QTWEBENGINE_CHROMIUM_FLAGS"};
+    for (const char* name : rendering) qunsetenv(name);
     qputenv("QUILLORY_RENDERING", "gpu");
     configureRendering();
-    for (const char* name :
-         {"QT_QUICK_BACKEND", "QT_XCB_GL_INTEGRATION", "QTWEBENGINE_CHROMIUM_FLAGS"}) {
-        EXPECT_FALSE(qEnvironmentVariableIsSet(name)) << name;
-    }
+    for (const char* name : rendering) EXPECT_FALSE(qEnvironmentVariableIsSet(name)) << name;
 }
 
 TEST_F(EngineSwitches, ZygotesGoOnlyWithTheSandbox) {
