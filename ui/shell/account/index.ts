@@ -1,4 +1,4 @@
-// The account-access pages and the account page, for the shell's route table.
+// The account-access pages and the account page, for the application's route table.
 export { AccountPage } from './AccountPage';
 export { CheckEmailPage } from './CheckEmailPage';
 export { ForgotPasswordPage } from './ForgotPasswordPage';

@@ -1,14 +1,13 @@
 // Which boards and slots of the saved registry use a card. Built once the page is first idle, and
 // rebuilt when another window (the dashboard) changes storage and after every registry write of
-// the planner.
+// the planner. The planner owns the registry's storage key; the application names it here, so the
+// shell stays free of the planner's code.
 import { createContext, useCallback, useContext, useEffect, useMemo, useState } from 'react';
 import type { ReactNode } from 'react';
-import type { CardId } from '../../planner/model';
-import { REGISTRY_KEY } from '../../planner/model';
 import { whenIdle } from '../../platform/idle';
 import { onStorageChangedElsewhere, readStorage } from '../../platform/storage';
 import { buildUsageIndex } from './usageIndex';
-import type { UsageIndex, UsageRecord } from './usageIndex';
+import type { CardId, UsageIndex, UsageRecord } from './usageIndex';
 
 export const ARC_UPDATED_EVENT = 'arc-updated';
 
@@ -24,11 +23,18 @@ export interface ArcContextValue {
 const none: readonly UsageRecord[] = [];
 const ArcContext = createContext<ArcContextValue>({ getUsages: () => none });
 
-export function ArcProvider({ children }: { children: ReactNode }) {
+export function ArcProvider({
+  registryKey,
+  children,
+}: {
+  /** The storage key under which the planner saves its registry of boards. */
+  registryKey: string;
+  children: ReactNode;
+}) {
   const [index, setIndex] = useState<UsageIndex>(() => new Map());
 
   useEffect(() => {
-    const rebuild = () => setIndex(buildUsageIndex(readStorage(REGISTRY_KEY)));
+    const rebuild = () => setIndex(buildUsageIndex(readStorage(registryKey)));
     // The first build waits for a pause: at start-up the page has a window to draw (and perhaps a
     // project to open) before it reads a registry that may be megabytes long.
     const stopFirst = whenIdle(rebuild, FIRST_BUILD_WAIT_MS);
@@ -45,7 +51,7 @@ export function ArcProvider({ children }: { children: ReactNode }) {
     // Other keys change often (notes every few hundred milliseconds) and cannot move a card;
     // a null key means the whole store was cleared.
     const stopStorage = onStorageChangedElsewhere((key) => {
-      if (key === null || key === REGISTRY_KEY) rebuildSoon();
+      if (key === null || key === registryKey) rebuildSoon();
     });
     window.addEventListener(ARC_UPDATED_EVENT, rebuildSoon);
     return () => {
@@ -54,7 +60,7 @@ export function ArcProvider({ children }: { children: ReactNode }) {
       stopStorage();
       window.removeEventListener(ARC_UPDATED_EVENT, rebuildSoon);
     };
-  }, []);
+  }, [registryKey]);
 
   const getUsages = useCallback((cardId: CardId) => index.get(cardId) ?? none, [index]);
   const value = useMemo(() => ({ getUsages }), [getUsages]);

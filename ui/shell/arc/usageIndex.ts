@@ -1,6 +1,8 @@
 // Where each card is used across the saved boards: built from the stored registry text in one
 // pass. A registry that cannot be walked whole gives no index at all rather than half of one.
-import type { CardId } from '../../planner/model';
+
+/** A card's id as the saved registry stores it. */
+export type CardId = number;
 
 export interface UsageRecord {
   plannerId: string;

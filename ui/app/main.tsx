@@ -7,16 +7,18 @@ import '@fontsource/inter/400.css';
 import '@fontsource/inter/500.css';
 import '@fontsource/inter/600.css';
 import '@fontsource/marcellus/400.css';
-import './shell/global.css';
-import { App } from './shell/App';
-import { launchUrlGiven, readLaunchFile } from './planner/workspace';
-import { isHosted } from './platform/host';
-import { config } from './shell/config';
-import { exposeServicesForDiagnostics } from './shell/diagnostics';
-import { installHostBridge } from './shell/hostBridge';
-import { scheduleSplashExit } from './shell/splash';
-import { isDashboardWindow } from './shell/routes';
-import { installAnalytics } from './shell/visits/analytics';
+import '../shell/global.css';
+import { App } from './App';
+import { isDashboardWindow } from './routes';
+import { launchUrlGiven, readLaunchFile } from '../planner/workspace';
+import { isHosted } from '../platform/host';
+import {
+  config,
+  exposeServicesForDiagnostics,
+  installAnalytics,
+  installHostBridge,
+  scheduleSplashExit,
+} from '../shell';
 
 const dashboardWindow = isDashboardWindow();
 // The dashboard window's drag strip takes its own shade.

@@ -1,12 +1,6 @@
 // The route table of the interface: every page the application can show, by path, with the
 // frame the shell draws around it.
-
-/**
- * - "library": the navigation header above the page and the footer below it;
- * - "plain": the page on the bare background, footer only;
- * - "workspace": the whole window is the page (it brings its own toolbar).
- */
-export type PageFrameKind = 'library' | 'plain' | 'workspace';
+import type { PageFrameKind } from '../shell';
 
 export interface RouteEntry {
   path: string;

@@ -1,19 +1,36 @@
-// The shell around every page: the context services, the notices, the scroll bar, the visit
-// report, the route table with its redirects and the document titles.
+// The application: every feature's pages assembled into the route table inside the shell (its
+// context services, notices, scroll bar and visit report), with the redirects, the document
+// titles and the routing of files handed to the application.
 import { useEffect } from 'react';
 import type { ReactNode } from 'react';
 import { Navigate, Route, Routes, useLocation, useNavigate } from 'react-router-dom';
-import * as account from './account';
-import { ArcProvider } from './arc/ArcProvider';
-import { FavouritesProvider, PsychFavouritesProvider } from './favourites/FavouritesProvider';
-import { ComingSoonPage } from './frame/ComingSoonPage';
-import { NotFoundPage } from './frame/NotFoundPage';
-import { PageFrame } from './frame/PageFrame';
-import { PlaceholderPage } from './frame/PlaceholderPage';
-import { HomePage } from './home/HomePage';
+import {
+  AccountPage,
+  ArcProvider,
+  CheckEmailPage,
+  ComingSoonPage,
+  FavouritesProvider,
+  ForgotPasswordPage,
+  HomePage,
+  LoginPage,
+  NotFoundPage,
+  PageFrame,
+  PlaceholderPage,
+  PsychFavouritesProvider,
+  RegisterPage,
+  ResetPasswordPage,
+  ScrollBar,
+  ThemeProvider,
+  UpdateBannerSlot,
+  UpdateRequiredSlot,
+  UserProvider,
+  VerifyEmailPage,
+  WhatsNewNotice,
+  useVisitReport,
+} from '../shell';
+import { REGISTRY_KEY } from '../planner/model';
 import { PlannerPage, readLaunchFile } from '../planner/workspace';
 import { StackModeView } from '../planner/board';
-import { WhatsNewNotice } from './notices/WhatsNewNotice';
 import {
   DEFAULT_TITLE,
   NOT_FOUND_TITLE,
@@ -22,11 +39,6 @@ import {
   lifecycleRedirect,
 } from './routes';
 import type { RouteEntry } from './routes';
-import { ScrollBar } from './scroll/ScrollBar';
-import { UserProvider } from './session/UserProvider';
-import { ThemeProvider } from './theme/ThemeProvider';
-import { UpdateBannerSlot, UpdateRequiredSlot } from './update/UpdateNotices';
-import { useVisitReport } from './visits/useVisitReport';
 import { deferFileUrl } from '../platform/deferredFile';
 import { isHosted } from '../platform/host';
 import { HOST_DEEP_LINK_EVENT } from '../platform/hostCommands';
@@ -36,13 +48,13 @@ const PAGES: Readonly<Record<string, () => ReactNode>> = {
   '/': () => <HomePage />,
   '/planner': () => <PlannerPage boardView={StackModeView} />,
   '/coming-soon': () => <ComingSoonPage />,
-  '/login': () => <account.LoginPage />,
-  '/register': () => <account.RegisterPage />,
-  '/forgot-password': () => <account.ForgotPasswordPage />,
-  '/reset-password': () => <account.ResetPasswordPage />,
-  '/verify-email': () => <account.VerifyEmailPage />,
-  '/check-email': () => <account.CheckEmailPage />,
-  '/account': () => <account.AccountPage />,
+  '/login': () => <LoginPage />,
+  '/register': () => <RegisterPage />,
+  '/forgot-password': () => <ForgotPasswordPage />,
+  '/reset-password': () => <ResetPasswordPage />,
+  '/verify-email': () => <VerifyEmailPage />,
+  '/check-email': () => <CheckEmailPage />,
+  '/account': () => <AccountPage />,
 };
 
 function useDocumentTitle(title: string): void {
@@ -135,7 +147,7 @@ function ContextStack({ children }: { children: ReactNode }) {
       <UserProvider>
         <FavouritesProvider>
           <PsychFavouritesProvider>
-            <ArcProvider>{children}</ArcProvider>
+            <ArcProvider registryKey={REGISTRY_KEY}>{children}</ArcProvider>
           </PsychFavouritesProvider>
         </FavouritesProvider>
       </UserProvider>
