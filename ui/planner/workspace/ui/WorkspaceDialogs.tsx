@@ -1,7 +1,7 @@
 // The page's dialogs: unsaved changes (both variants and the window's), board deletion, Clear
 // All, snapshot restore, plain messages and the keyboard shortcuts editor.
 import { useCallback } from 'react';
-import { ShortcutsDialog } from '../../aids/shortcuts';
+import { ShortcutsDialog } from '../../aids';
 import { useWorkspace } from '../state/store';
 import type { WorkspaceDialog } from '../state/workspaceState';
 import { keyLabel } from './shortcutLabels';
