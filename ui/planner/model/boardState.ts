@@ -1,5 +1,6 @@
 // The state the board operations work on: the shown board and the project records that point into it.
 import type { PlannerBoard } from './boardTypes';
+import { noteRelocation } from './history';
 import type { CardRelocation } from './relocation';
 import { relocateChapterOrders, relocateRecords } from './relocation';
 import type { SlotReferenceRecords } from './projectTypes';
@@ -15,6 +16,7 @@ export function withReferencesMoved<R extends SlotReferenceRecords>(
   board: PlannerBoard,
   relocate: CardRelocation,
 ): BoardState<R> {
+  noteRelocation(state.board.id, relocate);
   const orders = relocateChapterOrders(board, relocate);
   const movedBoard =
     orders.chapterSlotOrder === board.chapterSlotOrder &&

@@ -15,6 +15,16 @@ export {
 export type { BoardState } from './boardState';
 export { withReferencesMoved } from './boardState';
 export { insertBeat, moveBeat, removeBeat } from './beatOps';
+export type { BoardMove, HistoryStep, ProjectState } from './history';
+export {
+  HISTORY_DEPTH,
+  amendStep,
+  captureMoves,
+  historyStep,
+  pushStep,
+  revertStep,
+  revertValue,
+} from './history';
 export type { BuildDocumentInput } from './buildDocument';
 export { buildDocument, serialiseDocument, serialiseDocumentInPieces } from './buildDocument';
 export type { FetchLike, FetchLikeInit, FetchLikeResponse } from './cardCache';
@@ -55,7 +65,21 @@ export type { ReadDocumentFailure, ReadDocumentResult, ReadDocumentSuccess } fro
 export { INVALID_DOCUMENT_MESSAGE, readDocument } from './readDocument';
 export type { CarriedParts, FileWrite, ReadEffects, StorageWrite } from './readEffects';
 export { DEFAULT_CHARACTER_ORDER } from './readEffects';
-export { readRecords } from './readRecords';
+export type { RecordEntry, RecordName, RecordScope } from './recordTable';
+export {
+  PROJECT_VIEW_KEYS,
+  RECORD_ENTRIES,
+  RECORD_NAMES,
+  RECORD_TABLE,
+  emptyRecords,
+  projectKeyPrefixes,
+  projectKeys,
+  readRecord,
+  readRecords,
+  recordFile,
+  recordKey,
+  recordsOf,
+} from './recordTable';
 export { isDemoBoard, readRegistry, registryForStorage } from './registry';
 export type { CardAddress, CardRelocation } from './relocation';
 export {

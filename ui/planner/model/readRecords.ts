@@ -114,30 +114,33 @@ function charRelTree(value: unknown): CharRelTree {
   return tree as CharRelTree;
 }
 
-/** The project-wide records of a document, with the defaults of a new project where absent. */
-export function readRecords(doc: UnknownRecord, boardIds: (id: string) => string): ProjectRecords {
-  return {
-    charProfiles: mapOf(doc.charProfiles, entryList(motivationEntry)),
-    charNotes: mapOf(doc.charNotes, textValue),
-    locationProfiles: mapOf(doc.locationProfiles, locationProfile),
-    charColors: mapOf(doc.charColors, textValue),
-    storyQuestions: listOf(doc.storyQuestions, storyQuestion(boardIds)),
-    plantPayoffs: listOf(doc.plantPayoffs, plantPayoff(boardIds)),
-    cmmState: cmmState(doc.cmmState),
-    charRelTree: charRelTree(doc.charRelTree),
-    charPhotos: mapOf(doc.charPhotos, (photo) => imageDataUrlOrNull(photo) ?? undefined),
-    snapshots: arrayOr(doc.snapshots),
-    customTemplates: arrayOr(doc.customTemplates),
-    chapterActMap: mapOf(doc.chapterActMap, textValue),
-    storyDateZones: arrayOr(doc.storyDateZones),
-    knowledgeItems: listOf(doc.knowledgeItems, knowledgeItem(boardIds)),
-    charBios: mapOf(doc.charBios, (bio) => (isRecord(bio) ? mapOf(bio, textValue) : undefined)),
-    charFacts: mapOf(doc.charFacts, entryList(noteEntry)),
-    charBackstory: mapOf(doc.charBackstory, entryList(noteEntry)),
-    extraChars: stringList(doc.extraChars),
-    extraLocations: stringList(doc.extraLocations),
-  };
-}
+type Reader = (value: unknown, boardIds: (id: string) => string) => unknown;
+
+/**
+ * How each project record is read from untrusted input (a document, working storage): checked
+ * field by field, defaulted where absent. The record table names these per record.
+ */
+export const recordReaders: { readonly [K in keyof ProjectRecords]: Reader } = {
+  charProfiles: (value) => mapOf(value, entryList(motivationEntry)),
+  charNotes: (value) => mapOf(value, textValue),
+  locationProfiles: (value) => mapOf(value, locationProfile),
+  charColors: (value) => mapOf(value, textValue),
+  storyQuestions: (value, boardIds) => listOf(value, storyQuestion(boardIds)),
+  plantPayoffs: (value, boardIds) => listOf(value, plantPayoff(boardIds)),
+  cmmState: (value) => cmmState(value),
+  charRelTree: (value) => charRelTree(value),
+  charPhotos: (value) => mapOf(value, (photo) => imageDataUrlOrNull(photo) ?? undefined),
+  snapshots: (value) => arrayOr(value),
+  customTemplates: (value) => arrayOr(value),
+  chapterActMap: (value) => mapOf(value, textValue),
+  storyDateZones: (value) => arrayOr(value),
+  knowledgeItems: (value, boardIds) => listOf(value, knowledgeItem(boardIds)),
+  charBios: (value) => mapOf(value, (bio) => (isRecord(bio) ? mapOf(bio, textValue) : undefined)),
+  charFacts: (value) => mapOf(value, entryList(noteEntry)),
+  charBackstory: (value) => mapOf(value, entryList(noteEntry)),
+  extraChars: (value) => stringList(value),
+  extraLocations: (value) => stringList(value),
+};
 
 export function readCollaborator(value: unknown): CollaboratorRecord | null {
   if (!isRecord(value)) return null;

@@ -1,41 +1,39 @@
 // Names of the working-storage entries and application-data files a project is kept under.
+import type { RecordName } from './recordTable';
+import {
+  PROJECT_VIEW_KEYS,
+  RECORD_ENTRIES,
+  RECORD_TABLE,
+  recordFile,
+  recordKey,
+} from './recordTable';
 
 export const REGISTRY_KEY = 'mrw-planners-v1';
 export const REGISTRY_FILE = 'mrw-planners-v1.json';
 /** The older single-board store: only read, never written. */
 export const LEGACY_BOARD_KEY = 'mrw-planner-v3';
-export const SNAPSHOTS_KEY = 'mrw-snapshots-v1';
-export const CUSTOM_TEMPLATES_KEY = 'mrw-custom-templates-v1';
+export const SNAPSHOTS_KEY = RECORD_TABLE.snapshots.key;
+export const CUSTOM_TEMPLATES_KEY = RECORD_TABLE.customTemplates.key;
 export const BEAT_SNAPSHOT_PREFIX = 'qyl:snap:';
 
-/** Local-storage keys of one project's records; `ns` is the project namespace (first board id). */
-export function projectStorageKeys(ns: string) {
-  return {
-    charProfiles: `mrw-char-profiles-v1-${ns}`,
-    charNotes: `mrw-char-notes-v1-${ns}`,
-    locationProfiles: `mrw-loc-profiles-v1-${ns}`,
-    charPhotos: `mrw-char-photos-v1-${ns}`,
-    charBios: `mrw-char-bios-v1-${ns}`,
-    charFacts: `mrw-char-facts-v1-${ns}`,
-    charBackstory: `mrw-char-backstory-v1-${ns}`,
-    extraChars: `mrw-extra-chars-v1-${ns}`,
-    extraLocations: `mrw-extra-locs-v1-${ns}`,
-    characterOrder: `mrw-char-order-v1-${ns}`,
-    characterPillOrder: `mrw-char-pill-order-v1-${ns}`,
-    cmmState: `mrw-cmm-v1-${ns}`,
-    charRelTree: `mrw-reltree-v1-${ns}`,
-    storyQuestions: `mrw-story-questions-v1-${ns}`,
-    plantPayoffs: `pp_v1_${ns}`,
-    knowledgeItems: `kn_v1_${ns}`,
-  } as const;
+/**
+ * Local-storage keys of one project's records and view entries; `ns` is the project namespace
+ * (the first board's id). Derived from the record table.
+ */
+export function projectStorageKeys(
+  ns: string,
+): Record<RecordName | keyof typeof PROJECT_VIEW_KEYS, string> {
+  const keys: Partial<Record<string, string>> = {};
+  for (const entry of RECORD_ENTRIES) keys[entry.name] = recordKey(entry, ns);
+  for (const [name, view] of Object.entries(PROJECT_VIEW_KEYS)) keys[name] = view.key + ns;
+  return keys as Record<RecordName | keyof typeof PROJECT_VIEW_KEYS, string>;
 }
 
-/** Application-data files of one project's records that are too large for local storage. */
-export function projectFiles(ns: string) {
-  return {
-    locationProfiles: `mrw-loc-profiles-v1-${ns}.json`,
-    charPhotos: `mrw-char-photos-v1-${ns}.json`,
-  } as const;
+/** Application-data files that keep one project's records durably. */
+export function projectFiles(ns: string): Record<RecordName, string> {
+  const files: Partial<Record<string, string>> = {};
+  for (const entry of RECORD_ENTRIES) files[entry.name] = recordFile(entry, ns);
+  return files as Record<RecordName, string>;
 }
 
 /** Application-data files of one board. */

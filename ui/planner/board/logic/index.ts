@@ -1,4 +1,4 @@
-// Stack Mode's pure logic: track and stack operations, the drop resolver, undo, labels and search.
+// Stack Mode's pure logic: track and stack operations, the drop resolver, labels and search.
 export type { StackContext, StackModeState, StackView } from './state';
 export {
   PRE_TRACK_LANE,
@@ -78,8 +78,6 @@ export {
 } from './markers';
 export type { BeatSide, DragSource, DropOptions, DropResult, DropRule, DropTarget } from './drop';
 export { beatSide, isInertGap, laneEndMarkerPlace, resolveDrop, showsGaps } from './drop';
-export type { UndoHistory, UndoSnapshot } from './undo';
-export { UNDO_DEPTH, pushSnapshot, takeSnapshot, undo, withUndo } from './undo';
 export { pacingWarnings } from './pacing';
 export { cardLabels, trackLetter, trackTitles } from './labels';
 export type {

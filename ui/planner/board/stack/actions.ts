@@ -1,6 +1,6 @@
 // The named operations the board's controls call: each one runs a pure operation through the
 // controller, which keeps the undo step and hands the change to the workspace.
-import type { PlannerCard } from '../../model';
+import type { PlannerBoard, PlannerCard } from '../../model';
 import { trackGroups } from '../../model';
 import {
   activateTrack,
@@ -124,13 +124,24 @@ export class StackActions {
   /** Move the stack to another board's "Orphan Scenes", once the writer confirmed. */
   moveToBoard(slot: number, targetId: string): void {
     this.c.set({ confirm: null, moveMenuSlot: null });
-    const ws = this.c.ws;
-    const target = ws.syncBoardList().find((b) => b.id === targetId);
-    const before = this.c.state();
-    if (!target || !before) return;
-    const result = moveStackToBoard(before, slot, target, this.c.context);
-    if (!result) return;
-    this.c.run(() => result.state, { otherBoard: result.target });
+    const target = this.c.ws.syncBoardList().find((b) => b.id === targetId);
+    if (!target) return;
+    // The move runs inside the workspace's change, so the step records how it moved the cards;
+    // the other board it rewrites is known only once it has run.
+    let moved: PlannerBoard | undefined;
+    this.c.run(
+      (state) => {
+        const result = moveStackToBoard(state, slot, target, this.c.context);
+        if (!result) return state;
+        moved = result.target;
+        return result.state;
+      },
+      {
+        get otherBoard() {
+          return moved;
+        },
+      },
+    );
   }
 
   // ---- host menu commands -----------------------------------------------------------------------

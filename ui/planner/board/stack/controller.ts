@@ -4,24 +4,10 @@
 import { useSyncExternalStore } from 'react';
 import type { PlannerBoard, PlannerCard, ProjectRecords } from '../../model';
 import { beatCount } from '../../model';
-import type { UndoEntry, Workspace } from '../../workspace';
+import type { Workspace } from '../../workspace';
 import { plannerCards } from '../../workspace';
-import type {
-  DragSource,
-  DropTarget,
-  StackContext,
-  StackModeState,
-  StackView,
-  UndoSnapshot,
-} from '../logic';
-import {
-  afterDrag,
-  defaultIsEmpty,
-  emptyView,
-  resolveDrop,
-  takeSnapshot,
-  undo as undoSnapshot,
-} from '../logic';
+import type { DragSource, DropTarget, StackContext, StackModeState, StackView } from '../logic';
+import { afterDrag, defaultIsEmpty, emptyView, resolveDrop } from '../logic';
 import type { CardView } from './layout';
 
 export type StackConfirm =
@@ -140,28 +126,36 @@ export class StackController {
   }
 
   /**
-   * Run an operation. When it changes the board or the records, the board's arrays and the
-   * records that point into it are kept first, so ⌘Z puts them back exactly.
+   * Run an operation through the workspace, which keeps it as an undo step when it changes the
+   * board or the records. `amend` adds an automatic follow-up (the cells a drag's end adds) to
+   * the step just taken instead of making a step of its own.
    */
   run(
     operation: (state: StackModeState<ProjectRecords>) => StackModeState<ProjectRecords>,
-    options: { undoable?: boolean; otherBoard?: PlannerBoard; automatic?: boolean } = {},
+    options: {
+      undoable?: boolean;
+      amend?: boolean;
+      otherBoard?: PlannerBoard;
+      automatic?: boolean;
+    } = {},
   ): StackModeState<ProjectRecords> | null {
     const before = this.state();
     if (!before) return null;
-    const next = operation(before);
-    if (next.board !== before.board || next.records !== before.records || options.otherBoard) {
-      const previousOther = options.otherBoard
-        ? this.ws.state.boards.find((b) => b.id === options.otherBoard?.id)
-        : undefined;
-      const snapshot = takeSnapshot(before, previousOther);
-      this.ws.editBoard(() => ({ board: next.board, records: next.records }), {
-        undoable: options.undoable === false ? false : this.undoStep(snapshot),
-        activeTrack: next.view.activeTrack,
-        otherBoard: options.otherBoard,
+    let next = before;
+    this.ws.editBoard(
+      (state) => {
+        next = operation({ ...state, view: before.view });
+        return { board: next.board, records: next.records };
+      },
+      {
+        undoable: options.amend ? 'amend' : options.undoable !== false,
+        // Read after the operation ran: a move learns the board it rewrote as it runs.
+        get otherBoard() {
+          return options.otherBoard;
+        },
         automatic: options.automatic,
-      });
-    }
+      },
+    );
     this.keepView(next.view);
     return next;
   }
@@ -172,29 +166,6 @@ export class StackController {
   ): void {
     const before = this.state();
     if (before) this.keepView(operation(before).view);
-  }
-
-  private undoStep(snapshot: UndoSnapshot): UndoEntry {
-    return {
-      boardId: snapshot.boardId,
-      restore: (current) => {
-        if (!current.board) return null;
-        const state: StackModeState<ProjectRecords> = {
-          board: current.board,
-          records: current.records,
-          view: { ...this.ui.view, activeTrack: current.activeTrack },
-        };
-        const restored = undoSnapshot(state, [snapshot]);
-        if (!restored) return null;
-        const other = restored.otherBoard;
-        return {
-          board: restored.state.board,
-          records: restored.state.records,
-          boards: other ? current.boards.map((b) => (b.id === other.id ? other : b)) : undefined,
-          activeTrack: restored.state.view.activeTrack,
-        };
-      },
-    };
   }
 
   // ---- dragging -------------------------------------------------------------------------------
@@ -226,7 +197,7 @@ export class StackController {
   /** The drag is over (dropped or not): cells the drop used up are added back now. */
   endDrag(): void {
     if (this.ui.drag) this.set({ drag: null });
-    this.run((state) => afterDrag(state, this.context), { undoable: false, automatic: true });
+    this.run((state) => afterDrag(state, this.context), { amend: true, automatic: true });
   }
 
   // ---- view -----------------------------------------------------------------------------------

@@ -2,11 +2,10 @@
 // files given from outside, and the questions asked before unsaved work is replaced.
 import {
   BEAT_SNAPSHOT_PREFIX,
-  DEFAULT_CHARACTER_ORDER,
   REGISTRY_KEY,
   newProjectBoard,
-  projectStorageKeys,
   readDocument,
+  recordsOf,
   serialiseDocumentInPieces,
 } from '../../model';
 import type { PlannerBoard, ProjectRecords, ReadDocumentSuccess } from '../../model';
@@ -35,6 +34,7 @@ import {
   sweepStrays,
   writeBoardFiles,
   writeDataFile,
+  writeProjectRecords,
 } from '../storage/workingStorage';
 import { writeWaitingRegistry } from '../storage/persistence';
 import { projectDocument } from './projectDocument';
@@ -121,31 +121,6 @@ export function takeLaunchFile(): Promise<LaunchFile | null> {
   return file;
 }
 
-function recordsOf(read: ReadDocumentSuccess): ProjectRecords {
-  const p = read.project;
-  return {
-    charProfiles: p.charProfiles,
-    charNotes: p.charNotes,
-    locationProfiles: p.locationProfiles,
-    charColors: p.charColors,
-    storyQuestions: p.storyQuestions,
-    plantPayoffs: p.plantPayoffs,
-    cmmState: p.cmmState,
-    charRelTree: p.charRelTree,
-    charPhotos: p.charPhotos,
-    snapshots: p.snapshots,
-    customTemplates: p.customTemplates,
-    chapterActMap: p.chapterActMap,
-    storyDateZones: p.storyDateZones,
-    knowledgeItems: p.knowledgeItems,
-    charBios: p.charBios,
-    charFacts: p.charFacts,
-    charBackstory: p.charBackstory,
-    extraChars: p.extraChars,
-    extraLocations: p.extraLocations,
-  };
-}
-
 export class FileCommands {
   /** The command waiting behind the unsaved-changes question. */
   private pending: Command | null = null;
@@ -164,6 +139,8 @@ export class FileCommands {
 
   /** Run `command`, or first ask what to do with unsaved changes. */
   async guarded(variant: UnsavedVariant, command: Command): Promise<void> {
+    // Text still waiting in an editor is a change like any other: it is asked about too.
+    this.ws.flushEditors();
     if (!this.state.unsaved || !this.state.open) {
       await command();
       return;
@@ -197,6 +174,7 @@ export class FileCommands {
   // ---- closing the window ----------------------------------------------------------------------
 
   async requestWindowClose(): Promise<void> {
+    this.ws.flushEditors();
     if (this.state.open && this.state.unsaved) {
       this.ws.showDialog({ kind: 'window-close' });
       return;
@@ -230,6 +208,7 @@ export class FileCommands {
    * objects are never changed in place, so later edits cannot reach the text being written.
    */
   private async documentText(): Promise<Iterable<string>> {
+    this.ws.flushEditors();
     const boards = this.ws.syncBoardList();
     return serialiseDocumentInPieces(await projectDocument(this.state, boards));
   }
@@ -259,6 +238,7 @@ export class FileCommands {
 
   private async runSave(): Promise<boolean> {
     if (!this.state.open) return false;
+    this.ws.flushEditors();
     const path = this.state.binding?.path;
     if (!this.state.demo && path) {
       const seen = { board: this.state.board, records: this.state.records };
@@ -272,6 +252,7 @@ export class FileCommands {
 
   private async runSaveAs(): Promise<boolean> {
     if (!this.state.open) return false;
+    this.ws.flushEditors();
     const seen = { board: this.state.board, records: this.state.records };
     const text = await this.documentText();
     const first = this.state.boards[0] ?? this.state.board;
@@ -337,7 +318,7 @@ export class FileCommands {
     await this.ws.present({
       boards: read.project.planners,
       activeId: read.activeBoard.id,
-      records: recordsOf(read),
+      records: recordsOf(read.project),
       binding,
       demo: false,
       collaborator: read.collaborator,
@@ -410,23 +391,7 @@ export class FileCommands {
       sweepStrays(ns, ids);
       sweepPhotos(ids);
       removeStorage(PROJECT_CLOSED_KEY);
-      const keys = projectStorageKeys(ns);
-      if (records.storyQuestions.length > 0) storeJson(keys.storyQuestions, records.storyQuestions);
-      if (records.plantPayoffs.length > 0) storeJson(keys.plantPayoffs, records.plantPayoffs);
-      storeJson(keys.charProfiles, records.charProfiles);
-      storeJson(keys.locationProfiles, records.locationProfiles);
-      storeJson(keys.cmmState, records.cmmState);
-      storeJson(keys.charRelTree, records.charRelTree);
-      storeJson(keys.charBios, records.charBios);
-      storeJson(keys.charFacts, records.charFacts);
-      storeJson(keys.charBackstory, records.charBackstory);
-      storeJson(keys.knowledgeItems, records.knowledgeItems);
-      storeJson(keys.charNotes, {});
-      storeJson(keys.charPhotos, {});
-      storeJson(keys.extraChars, []);
-      storeJson(keys.extraLocations, []);
-      storeJson(keys.characterOrder, DEFAULT_CHARACTER_ORDER);
-      storeJson(keys.characterPillOrder, []);
+      writeProjectRecords(ns, records);
       // The built-in texts replace whatever an earlier visit to this demo left in its files.
       for (const board of boards) writeBoardFiles(board, ['stackNotes']);
       await this.ws.present({ boards, activeId: ns, records, binding: null, demo: true });

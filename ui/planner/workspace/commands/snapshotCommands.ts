@@ -4,7 +4,7 @@ import { readStorage, readStorageJson, removeStorage } from '../../../platform/s
 import { makeSnapshot, readSnapshots, restoreWrites, snapshotSourceKeys } from '../logic/snapshots';
 import type { ProjectSnapshot } from '../logic/snapshots';
 import type { Workspace } from '../state/workspace';
-import { PROJECT_CLOSED_KEY, storeJson, storeText } from '../storage/workingStorage';
+import { PROJECT_CLOSED_KEY, storeText, writeProjectRecord } from '../storage/workingStorage';
 import { restoreStoredProject } from './startup';
 
 export function storedSnapshots(): ProjectSnapshot[] {
@@ -28,13 +28,13 @@ export function saveSnapshot(ws: Workspace, name: string): ProjectSnapshot[] {
     Date.now(),
   );
   const list = [snapshot, ...storedSnapshots()];
-  storeJson(SNAPSHOTS_KEY, list);
+  writeProjectRecord('', 'snapshots', list);
   return list;
 }
 
 export function deleteSnapshot(id: string): ProjectSnapshot[] {
   const list = storedSnapshots().filter((snapshot) => snapshot.id !== id);
-  storeJson(SNAPSHOTS_KEY, list);
+  writeProjectRecord('', 'snapshots', list);
   return list;
 }
 

@@ -1,14 +1,6 @@
 // Showing the planner page: closed the first time after launch (unless a file was given to the
 // application), later the stored project comes back unless it was closed.
-import {
-  LEGACY_BOARD_KEY,
-  REGISTRY_FILE,
-  REGISTRY_KEY,
-  newBoard,
-  projectFiles,
-  projectStorageKeys,
-  readRegistry,
-} from '../../model';
+import { LEGACY_BOARD_KEY, REGISTRY_FILE, REGISTRY_KEY, newBoard, readRegistry } from '../../model';
 import type { PlannerRegistry } from '../../model';
 import { takeDeferredFileUrl } from '../../../platform/deferredFile';
 import { readStorage, readStorageJson, removeStorage } from '../../../platform/storage';
@@ -37,6 +29,9 @@ let shownSinceLaunch = false;
  * mirror is preferred whenever it holds a usable registry, and copied back to local storage.
  */
 async function storedRegistry(): Promise<PlannerRegistry> {
+  // A mirror write still under way (the page was left just after an edit or a load) would leave
+  // the file older than local storage: it is waited for, so an older mirror never wins.
+  await dataFilesSettled();
   const local: unknown = readStorageJson(REGISTRY_KEY);
   const mirror: unknown = await readDataFile(REGISTRY_FILE);
   const legacy = readStorageJson(LEGACY_BOARD_KEY);
@@ -56,37 +51,13 @@ function readRecents(): string[] {
   return Array.isArray(stored) ? stored.filter((id): id is string => typeof id === 'string') : [];
 }
 
-/**
- * Records too large for local storage live in application-data files. A local copy found at
- * start-up is moved into its file (written before the copy is removed, so nothing is lost).
- */
-async function recordFromFileOrCopy(key: string, file: string): Promise<unknown> {
-  const local = readStorageJson(key);
-  if (local !== null) {
-    await writeDataFile(file, local);
-    removeStorage(key);
-    return local;
-  }
-  return readDataFile(file);
-}
-
 export async function restoreStoredProject(ws: Workspace): Promise<void> {
   const registry = await storedRegistry();
   const ids = registry.planners.map((board) => board.id);
   sweepStrays(registry.activeId, ids);
   sweepHistories(ids);
   const namespace = ids[0];
-  const records = readProjectRecords(namespace);
-  const keys = projectStorageKeys(namespace);
-  const files = projectFiles(namespace);
-  const charPhotos = await recordFromFileOrCopy(keys.charPhotos, files.charPhotos);
-  const locations = await recordFromFileOrCopy(keys.locationProfiles, files.locationProfiles);
-  if (charPhotos && typeof charPhotos === 'object') {
-    records.charPhotos = charPhotos as typeof records.charPhotos;
-  }
-  if (locations && typeof locations === 'object') {
-    records.locationProfiles = locations as typeof records.locationProfiles;
-  }
+  const records = await readProjectRecords(namespace);
   ws.store.update('view', { recents: readRecents() });
   const remembered = rememberedSession(namespace);
   await ws.present({
@@ -129,6 +100,7 @@ function rememberedSession(namespace: string): Session | null {
 
 /** Called when the page goes away: the file binding outlives the page for the same project. */
 export function rememberSession(ws: Workspace): void {
+  ws.flushEditors();
   const { namespace, binding, demo, collaborator, baseSnapshot, open } = ws.state;
   lastSession = open && namespace ? { namespace, binding, demo, collaborator, baseSnapshot } : null;
   void dataFilesSettled();

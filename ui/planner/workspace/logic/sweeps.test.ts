@@ -5,22 +5,26 @@ import { discardProjectKeys, orphanHistoryKeys, strayKeys, strayPhotoKeys } from
 const NS = 'ns-1';
 
 describe('discarding a project', () => {
-  it('names the fourteen record keys of the namespace and three keys per board', () => {
+  it('names every record and view key of the namespace and three keys per board', () => {
     const keys = discardProjectKeys(NS, ['ns-1', 'b-2']);
-    expect(keys).toHaveLength(14 + 2 * 3);
     expect(keys).toEqual(
       expect.arrayContaining([
         'mrw-char-profiles-v1-ns-1',
         'pp_v1_ns-1',
+        'kn_v1_ns-1',
         'mrw-story-questions-v1-ns-1',
+        'mrw-char-pill-order-v1-ns-1',
+        'mrw-char-colors-v1-ns-1',
+        'mrw-chapter-acts-v1-ns-1',
+        'mrw-date-zones-v1-ns-1',
         'mrw-slotphotos-v1-b-2',
         'mrw-stackphotos-v1-b-2',
         'history_v1_ns-1_b-2',
       ]),
     );
-    // Knowledge items and the pill order are not among them.
-    expect(keys).not.toContain('kn_v1_ns-1');
-    expect(keys).not.toContain('mrw-char-pill-order-v1-ns-1');
+    // The workspace-wide records are no project's.
+    expect(keys).not.toContain('mrw-snapshots-v1');
+    expect(keys).not.toContain('mrw-custom-templates-v1');
   });
 });
 
@@ -33,6 +37,10 @@ describe('sweeping strays', () => {
     'mrw-chapter-view-v1',
     'mrw-project-closed',
     'mrw-recents-v1',
+    'mrw-favourites',
+    'mrw-psych-favourites',
+    'mrw-seen',
+    'mrw-collab-name',
     'mrw-char-profiles-v1-ns-1',
     'mrw-char-profiles-v1-old',
     'pp_v1_old',
@@ -41,22 +49,23 @@ describe('sweeping strays', () => {
     'history_v1_old_x',
     'mrw-slotphotos-v1-b-2',
     'kn_v1_old',
+    'kn_v1_demo-oz-1',
     'qyl-theme',
     'qyl:snap:1:0',
   ];
 
-  it('keeps fixed keys and keys of the kept project, removes other product keys', () => {
+  it("keeps keys other features own and the kept project's keys, removes other projects' keys", () => {
     expect(strayKeys(stored, NS, ['ns-1', 'b-2'])).toEqual([
-      'mrw-recents-v1',
       'mrw-char-profiles-v1-old',
       'pp_v1_old',
       'history_v1_old_x',
+      'kn_v1_old',
+      'kn_v1_demo-oz-1',
     ]);
   });
 
-  it('with nothing kept, removes every product key except the fixed ones', () => {
+  it("with nothing kept, removes every project's keys and nothing else", () => {
     expect(strayKeys(stored, null, [])).toEqual([
-      'mrw-recents-v1',
       'mrw-char-profiles-v1-ns-1',
       'mrw-char-profiles-v1-old',
       'pp_v1_old',
@@ -64,6 +73,8 @@ describe('sweeping strays', () => {
       'history_v1_ns-1_b-2',
       'history_v1_old_x',
       'mrw-slotphotos-v1-b-2',
+      'kn_v1_old',
+      'kn_v1_demo-oz-1',
     ]);
   });
 

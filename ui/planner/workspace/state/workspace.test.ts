@@ -51,10 +51,10 @@ describe('workspace actions', () => {
     const ws = await openWorkspace();
     ws.addTrack();
     expect(ws.state.board?.chapterTitles).toContain('Track 2');
-    expect(ws.state.undo).toHaveLength(1);
+    expect(ws.state.history).toHaveLength(1);
     ws.undo();
     expect(ws.state.board?.chapterTitles).toEqual(['Track 1', null, null, 'Orphan Scenes']);
-    expect(ws.state.undo).toHaveLength(0);
+    expect(ws.state.history).toHaveLength(0);
     ws.dispose();
   });
 

@@ -1,7 +1,17 @@
 // The planner page's named actions on its store: loading a project into the page, edits of the
 // shown board, boards, modes and panels. File commands and start-up build on these.
-import { CardCache, defaultActiveTrack, newProjectBoard, trackGroups } from '../../model';
-import type { BoardState, PlannerBoard, ProjectRecords } from '../../model';
+import {
+  CardCache,
+  HISTORY_DEPTH,
+  amendStep,
+  captureMoves,
+  defaultActiveTrack,
+  historyStep,
+  newProjectBoard,
+  revertStep,
+  trackGroups,
+} from '../../model';
+import type { BoardMove, BoardState, PlannerBoard, ProjectRecords } from '../../model';
 import { contentUrl } from '../../../shell';
 import {
   addTrack,
@@ -20,8 +30,8 @@ import type { ShowBoardOptions } from '../storage/showBoard';
 import { projectRecordKeys } from '../logic/sweeps';
 import { removeKeys, writeRegistry } from '../storage/workingStorage';
 import { WorkspaceStore } from './store';
-import { MAX_UNDO, closedState, emptyRecords } from './workspaceState';
-import type { FileBinding, UndoEntry, WorkspaceDialog, WorkspaceState } from './workspaceState';
+import { closedState, emptyRecords } from './workspaceState';
+import type { FileBinding, UndoStep, WorkspaceDialog, WorkspaceState } from './workspaceState';
 
 /** The process-wide card cache: built-in cards always, service cards fetched on demand. */
 let sharedCards: CardCache | null = null;
@@ -64,6 +74,33 @@ export class Workspace {
     return this.store.getState();
   }
 
+  // ---- the flush hook ----------------------------------------------------------------------------
+
+  private readonly flushers = new Set<() => void>();
+
+  /**
+   * An open editor registers how to commit the text typed into it that it has not handed over
+   * yet (a debounce still waiting). The workspace calls every one before anything reads or
+   * replaces the project: Save, Save As, Close, closing the window, switching boards or modes,
+   * putting another project in place, leaving the page. Returns the function that unregisters.
+   */
+  registerFlush(flush: () => void): () => void {
+    this.flushers.add(flush);
+    return () => this.flushers.delete(flush);
+  }
+
+  /** Commit every open editor's pending text now. */
+  flushEditors(): void {
+    for (const flush of [...this.flushers]) {
+      try {
+        flush();
+      } catch (error) {
+        // One editor failing must not keep the others' text from being committed.
+        console.error('Editor flush error:', error);
+      }
+    }
+  }
+
   dispose(): void {
     if (this.settleTimer) clearTimeout(this.settleTimer);
     if (this.listTimer) clearTimeout(this.listTimer);
@@ -73,6 +110,7 @@ export class Workspace {
 
   /** Put a project on the page: its active board shown, the rest in the list, nothing unsaved. */
   async present(input: PresentInput): Promise<void> {
+    this.flushEditors();
     const began = Date.now();
     this.store.update('view', { loading: true });
     const stored = input.boards.find((b) => b.id === input.activeId) ?? input.boards[0];
@@ -93,7 +131,7 @@ export class Workspace {
       collaborator: input.collaborator ?? null,
       baseSnapshot: input.baseSnapshot ?? null,
       unsaved: false,
-      undo: [],
+      history: [],
       activeTrack: defaultActiveTrack(trackGroups(board)),
       renamingBoardId: null,
       ...(input.chapterView === undefined
@@ -115,6 +153,7 @@ export class Workspace {
 
   /** The closed state: no project, no panels; the page keeps its mode and recents. */
   enterClosed(): void {
+    this.flushEditors();
     const { chapterView, recents, quotaNotice } = this.state;
     this.store.update('close', closedState({ chapterView, recents, quotaNotice }));
   }
@@ -126,21 +165,16 @@ export class Workspace {
     return board ? { board, records } : null;
   }
 
-  /** A step that puts back the boards as they are now. */
-  private undoEntry(): UndoEntry | null {
-    const { board, boards } = this.state;
-    return board ? { boardId: board.id, restore: () => ({ board, boards }) } : null;
-  }
-
   /**
-   * Apply a change to the shown board (and the records that follow its cards). `automatic` marks
-   * a change the page makes by itself (such as adding the empty cells every track keeps).
+   * Apply a change to the shown board (and the records that follow its cards). `automatic`
+   * marks a change the page makes by itself (such as adding the empty cells every track keeps).
+   * `undoable`: true keeps the change as an undo step; "amend" adds it to the newest step when
+   * that step's change is the one just before (the cells a drag's end adds belong to its drop).
    */
   editBoard(
     change: (state: BoardState<ProjectRecords>) => BoardState<ProjectRecords>,
     options: {
-      /** Keep an undo step: the whole boards as they were, or the given step. */
-      undoable?: boolean | UndoEntry;
+      undoable?: boolean | 'amend';
       activeTrack?: number | null;
       automatic?: boolean;
       /** Another board of the project the change also rewrote (a stack moved there). */
@@ -149,20 +183,16 @@ export class Workspace {
   ): void {
     const current = this.boardState();
     if (!current || this.state.loading) return;
-    const next = change(current);
-    if (next === current && !options.otherBoard) return;
-    const entry =
-      typeof options.undoable === 'object'
-        ? options.undoable
-        : options.undoable
-          ? this.undoEntry()
-          : null;
+    const { result: next, moves } = captureMoves(() => change(current));
+    const unchanged = next.board === current.board && next.records === current.records;
+    if (unchanged && !options.otherBoard) return;
     const counts = !(options.automatic && this.settling);
     const patch: Partial<WorkspaceState> = {
       board: next.board,
       unsaved: this.state.unsaved || counts,
     };
-    if (entry) patch.undo = [...this.state.undo, entry].slice(-MAX_UNDO);
+    const history = this.historyWith(current, next, moves, options);
+    if (history) patch.history = history;
     if (options.activeTrack !== undefined) patch.activeTrack = options.activeTrack;
     if (options.otherBoard) {
       const other = options.otherBoard;
@@ -176,39 +206,102 @@ export class Workspace {
     this.scheduleListSync();
   }
 
-  /** Undo the last structural change of the shown board. */
+  /** The history after a change; null when the change is not one to undo. */
+  private historyWith(
+    before: BoardState<ProjectRecords>,
+    after: BoardState<ProjectRecords>,
+    moves: BoardMove[],
+    options: { undoable?: boolean | 'amend'; otherBoard?: PlannerBoard },
+  ): UndoStep[] | null {
+    const { history, activeTrack, boards } = this.state;
+    if (options.undoable === 'amend') {
+      const last = history[history.length - 1];
+      const follows =
+        last?.kind === 'board' &&
+        last.step.after.board === before.board &&
+        last.step.after.records === before.records;
+      if (!follows) return null;
+      return [...history.slice(0, -1), { ...last, step: amendStep(last.step, after, moves) }];
+    }
+    if (!options.undoable) return null;
+    const other = options.otherBoard;
+    const previousOther = other && boards.find((b) => b.id === other.id);
+    const step = historyStep(
+      before,
+      after,
+      moves,
+      other && previousOther ? { before: previousOther, after: other } : undefined,
+    );
+    return [...history, { kind: 'board' as const, step, activeTrack }].slice(-HISTORY_DEPTH);
+  }
+
+  /**
+   * Undo the newest step. A board step takes back exactly what its change altered: edits made
+   * since (prose typed, records changed by their panels) stay.
+   */
   undo(): void {
-    const { undo, open, board } = this.state;
-    const entry = undo[undo.length - 1];
+    const { history, open, board, records } = this.state;
+    const entry = history[history.length - 1];
     if (!entry || !open || !board || this.state.loading) return;
-    const rest = undo.slice(0, -1);
-    const restored = entry.boardId === board.id ? entry.restore(this.state) : null;
-    if (!restored) {
-      this.store.update('view', { undo: rest });
+    const rest = history.slice(0, -1);
+    if (entry.kind === 'project') {
+      if (entry.boardId !== board.id) {
+        this.store.update('view', { history: rest });
+        return;
+      }
+      this.store.update('records', { records: entry.records, namespace: entry.namespace });
+      this.store.update('edit', {
+        board: entry.board,
+        boards: entry.boards,
+        history: rest,
+        unsaved: true,
+        activeTrack: defaultActiveTrack(trackGroups(entry.board)),
+      });
+      this.scheduleListSync();
       return;
     }
-    if (restored.records || restored.namespace !== undefined) {
-      this.store.update('records', {
-        records: restored.records ?? this.state.records,
-        namespace: restored.namespace ?? this.state.namespace,
-      });
+    const { step } = entry;
+    if (step.boardId !== board.id) {
+      this.store.update('view', { history: rest });
+      return;
     }
+    const reverted = revertStep(step, { board, records });
+    if (reverted.records !== records) this.store.update('records', { records: reverted.records });
+    const other = step.otherBoard;
+    const list = this.syncBoardList();
+    const groups = trackGroups(reverted.board);
     this.store.update('edit', {
-      board: restored.board,
-      boards: restored.boards ?? this.state.boards,
-      undo: rest,
+      board: reverted.board,
+      boards:
+        other && list.some((b) => b === other.after)
+          ? list.map((b) => (b === other.after ? other.before : b))
+          : list,
+      history: rest,
       unsaved: true,
       activeTrack:
-        restored.activeTrack !== undefined
-          ? restored.activeTrack
-          : defaultActiveTrack(trackGroups(restored.board)),
+        entry.activeTrack !== null && entry.activeTrack < groups.length
+          ? entry.activeTrack
+          : defaultActiveTrack(groups),
     });
     this.scheduleListSync();
   }
 
-  /** A project record handed over by the Part that owns it; written under the namespace. */
-  setRecord<K extends keyof ProjectRecords>(name: K, value: ProjectRecords[K]): void {
+  /**
+   * A project record handed over by the feature that owns it; written under the namespace. Not
+   * an undo step unless asked: the panels that edit records keep their own field-level undo.
+   */
+  setRecord<K extends keyof ProjectRecords>(
+    name: K,
+    value: ProjectRecords[K],
+    options: { undoable?: boolean } = {},
+  ): void {
     if (!this.state.open) return;
+    if (options.undoable && this.state.board) {
+      this.editBoard((state) => ({ ...state, records: { ...state.records, [name]: value } }), {
+        undoable: true,
+      });
+      return;
+    }
     this.store.update('records', {
       records: { ...this.state.records, [name]: value },
       unsaved: true,
@@ -237,13 +330,14 @@ export class Workspace {
 
   newBoard(): void {
     if (!this.state.open) return;
+    this.flushEditors();
     const boards = this.syncBoardList();
     const added = addedBoard(boards.length);
     this.store.update('boards', {
       boards: [...boards, added],
       board: added,
       activeTrack: defaultActiveTrack(trackGroups(added)),
-      undo: [],
+      history: [],
       renamingBoardId: added.id,
       renameFresh: true,
       unsaved: true,
@@ -254,6 +348,7 @@ export class Workspace {
   async switchBoard(id: string): Promise<void> {
     const { board, open } = this.state;
     if (!open || !board || board.id === id) return;
+    this.flushEditors();
     const boards = this.syncBoardList();
     const target = boards.find((b) => b.id === id);
     if (!target) return;
@@ -262,7 +357,7 @@ export class Workspace {
     this.store.update('boards', {
       boards,
       board: shown,
-      undo: [],
+      history: [],
       activeTrack: defaultActiveTrack(trackGroups(shown)),
       recents: withRecent(this.state.recents, id),
     });
@@ -300,6 +395,7 @@ export class Workspace {
 
   async deleteBoard(id: string): Promise<void> {
     if (!this.state.open) return;
+    this.flushEditors();
     const list = this.syncBoardList();
     const { boards, replacement } = boardsAfterDelete(list, id);
     const wasShown = this.state.board?.id === id;
@@ -311,7 +407,7 @@ export class Workspace {
     this.store.update('boards', {
       boards,
       board: shown,
-      undo: [],
+      history: [],
       activeTrack: defaultActiveTrack(trackGroups(shown)),
       unsaved: true,
     });
@@ -349,15 +445,18 @@ export class Workspace {
 
   /** Clear All, once confirmed: one blank board, the old and new namespaces' records emptied. */
   clearAll(): void {
-    const { open, namespace, board, boards, records } = this.state;
+    const { open, namespace, board, records } = this.state;
     if (!open || !board) return;
-    // Undoing Clear All brings back the project's records under its old namespace too.
-    const entry: UndoEntry = {
-      boardId: '',
-      restore: () => ({ board, boards, records, namespace }),
-    };
     const fresh = newProjectBoard();
-    entry.boardId = fresh.id;
+    // Undoing Clear All brings back the project's records under its old namespace too.
+    const entry: UndoStep = {
+      kind: 'project',
+      boardId: fresh.id,
+      board,
+      boards: this.syncBoardList(),
+      records,
+      namespace,
+    };
     removeKeys([
       ...(namespace ? projectRecordKeys(namespace) : []),
       ...projectRecordKeys(fresh.id),
@@ -370,7 +469,7 @@ export class Workspace {
       board: fresh,
       namespace: fresh.id,
       activeTrack: defaultActiveTrack(trackGroups(fresh)),
-      undo: [...this.state.undo, entry].slice(-MAX_UNDO),
+      history: [...this.state.history, entry].slice(-HISTORY_DEPTH),
       unsaved: true,
     });
   }
@@ -378,6 +477,7 @@ export class Workspace {
   // ---- modes, panels, dialogs ------------------------------------------------------------------
 
   setMode(mode: Mode): void {
+    this.flushEditors();
     this.store.update('view', {
       chapterView: mode !== 'stack',
       documentView: mode === 'document',

@@ -1,5 +1,6 @@
 // The planner page's state: the open project (or none) and everything the page shows about it.
-import type { CollaboratorRecord, PlannerBoard, ProjectRecords } from '../../model';
+import { emptyRecords } from '../../model';
+import type { CollaboratorRecord, HistoryStep, PlannerBoard, ProjectRecords } from '../../model';
 import type { SidePanel } from '../logic/sidePanels';
 
 export interface FileBinding {
@@ -9,24 +10,21 @@ export interface FileBinding {
   name: string;
 }
 
-/** What an undo step puts back. */
-export interface UndoRestore {
-  board: PlannerBoard;
-  boards?: PlannerBoard[];
-  records?: ProjectRecords;
-  namespace?: string | null;
-  activeTrack?: number | null;
-}
-
 /**
- * An undo step, taken before a structural change of the shown board. `restore` is given the
- * state as it is now, so a step can put back only what it kept (Stack Mode keeps the board's
- * arrays and the records that point into it, not the text typed since).
+ * One step of the project history. A board step takes back exactly what a change of the shown
+ * board (and the records with it) altered; a project step puts back a project that was replaced
+ * as a whole (Clear All).
  */
-export interface UndoEntry {
-  boardId: string;
-  restore(state: WorkspaceState): UndoRestore | null;
-}
+export type UndoStep =
+  | { kind: 'board'; step: HistoryStep; activeTrack: number | null }
+  | {
+      kind: 'project';
+      boardId: string;
+      board: PlannerBoard;
+      boards: PlannerBoard[];
+      records: ProjectRecords;
+      namespace: string | null;
+    };
 
 export type UnsavedVariant = 'closing' | 'opening';
 
@@ -61,7 +59,8 @@ export interface WorkspaceState {
   chapterView: boolean;
   documentView: boolean;
   activeTrack: number | null;
-  undo: UndoEntry[];
+  /** The project history, oldest first: ten steps at most, cleared on a board switch. */
+  history: UndoStep[];
   panels: SidePanel[];
   dialog: WorkspaceDialog | null;
   /** The board whose name field is open for renaming (a new board opens it at once). */
@@ -73,30 +72,6 @@ export interface WorkspaceState {
   recents: string[];
   quotaNotice: boolean;
   lastChange: ChangeKind;
-}
-
-export function emptyRecords(): ProjectRecords {
-  return {
-    charProfiles: {},
-    charNotes: {},
-    locationProfiles: {},
-    charColors: {},
-    storyQuestions: [],
-    plantPayoffs: [],
-    cmmState: { groups: [], links: [] },
-    charRelTree: { relationships: [], charTitles: {}, nodePositions: {}, clusters: [] },
-    charPhotos: {},
-    snapshots: [],
-    customTemplates: [],
-    chapterActMap: {},
-    storyDateZones: [],
-    knowledgeItems: [],
-    charBios: {},
-    charFacts: {},
-    charBackstory: {},
-    extraChars: [],
-    extraLocations: [],
-  };
 }
 
 export function closedState(base?: Partial<WorkspaceState>): WorkspaceState {
@@ -115,7 +90,7 @@ export function closedState(base?: Partial<WorkspaceState>): WorkspaceState {
     chapterView: false,
     documentView: false,
     activeTrack: null,
-    undo: [],
+    history: [],
     panels: [],
     dialog: null,
     renamingBoardId: null,
@@ -129,4 +104,4 @@ export function closedState(base?: Partial<WorkspaceState>): WorkspaceState {
   };
 }
 
-export const MAX_UNDO = 10;
+export { emptyRecords };

@@ -4,13 +4,13 @@ import { invoke } from '../../../platform/host';
 import { whenIdle } from '../../../platform/idle';
 import { minWindowWidth } from '../logic/sidePanels';
 import { mergeShownBoard } from '../logic/boards';
+import { RECORD_NAMES } from '../../model';
 import type { PlannerBoard } from '../../model';
 import type { WorkspaceStore } from '../state/store';
 import type { WorkspaceState } from '../state/workspaceState';
 import {
   CHAPTER_VIEW_KEY,
   RECENTS_KEY,
-  STORED_RECORD_NAMES,
   storeJson,
   storeText,
   writeBoardFiles,
@@ -123,7 +123,7 @@ function persist(
       if (changed.length > 0) writeBoardFiles(board, changed);
     }
     if (next.lastChange === 'records' && next.namespace) {
-      for (const name of STORED_RECORD_NAMES) {
+      for (const name of RECORD_NAMES) {
         if (next.records[name] !== previous.records[name]) {
           writeProjectRecord(next.namespace, name, next.records[name]);
         }

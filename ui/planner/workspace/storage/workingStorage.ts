@@ -1,15 +1,19 @@
 // Working storage: the local-storage entries and application-data files that keep the open
 // project between visits. Every write survives failure; a full store raises the quota event.
 import {
+  PROJECT_VIEW_KEYS,
+  RECORD_ENTRIES,
+  RECORD_NAMES,
+  RECORD_TABLE,
   REGISTRY_FILE,
   REGISTRY_KEY,
   boardFiles,
-  projectFiles,
-  projectStorageKeys,
   readRecords,
+  recordFile,
+  recordKey,
   registryForStorage,
 } from '../../model';
-import type { PlannerBoard, ProjectRecords } from '../../model';
+import type { PlannerBoard, ProjectRecords, RecordName } from '../../model';
 import {
   readStorageJson,
   removeStorage,
@@ -119,47 +123,49 @@ export function writeRegistry(boards: readonly PlannerBoard[], activeId: string)
   for (const step of registryWriteSteps(boards, activeId)) step();
 }
 
-/** The record key of one project record, for the records other Parts hand to the planner. */
-const RECORD_KEYS = {
-  charProfiles: 'charProfiles',
-  charNotes: 'charNotes',
-  locationProfiles: 'locationProfiles',
-  charPhotos: 'charPhotos',
-  charBios: 'charBios',
-  charFacts: 'charFacts',
-  charBackstory: 'charBackstory',
-  extraChars: 'extraChars',
-  extraLocations: 'extraLocations',
-  cmmState: 'cmmState',
-  charRelTree: 'charRelTree',
-  storyQuestions: 'storyQuestions',
-  plantPayoffs: 'plantPayoffs',
-  knowledgeItems: 'knowledgeItems',
-} as const;
-
-export type StoredRecordName = keyof typeof RECORD_KEYS;
-export const STORED_RECORD_NAMES = Object.keys(RECORD_KEYS) as StoredRecordName[];
-
-/** Write one project record under the namespace (and its application-data file, if it has one). */
-export function writeProjectRecord(
-  namespace: string,
-  name: StoredRecordName,
-  value: unknown,
-): void {
-  storeJson(projectStorageKeys(namespace)[name], value);
-  const files = projectFiles(namespace);
-  if (name === 'locationProfiles') void writeDataFile(files.locationProfiles, value);
-  if (name === 'charPhotos') void writeDataFile(files.charPhotos, value);
+/**
+ * Write one project record: to local storage, which every window reads at once, and to its
+ * application-data file, which survives a hard stop (local storage reaches the disk lazily).
+ * A workspace-wide record ignores the namespace.
+ */
+export function writeProjectRecord(namespace: string, name: RecordName, value: unknown): void {
+  const entry = RECORD_TABLE[name];
+  if (!entry.fileOnly) storeJson(recordKey(entry, namespace), value);
+  void writeDataFile(recordFile(entry, namespace), value);
 }
 
-/** The project records kept under a namespace, each defaulted when absent or unreadable. */
-export function readProjectRecords(namespace: string): ProjectRecords {
-  const keys = projectStorageKeys(namespace);
-  const values: Record<string, unknown> = {};
-  for (const name of STORED_RECORD_NAMES) values[name] = readStorageJson(keys[name]);
-  values.snapshots = readStorageJson('mrw-snapshots-v1');
-  values.customTemplates = readStorageJson('mrw-custom-templates-v1');
-  return readRecords(values, (id) => id);
+/** Write every record of a project being put in place. */
+export function writeProjectRecords(namespace: string, records: ProjectRecords): void {
+  for (const name of RECORD_NAMES) writeProjectRecord(namespace, name, records[name]);
+  for (const view of Object.values(PROJECT_VIEW_KEYS))
+    storeJson(view.key + namespace, view.empty());
+}
+
+/**
+ * The records of a project as working storage keeps them. The durable file is preferred: local
+ * storage can lag behind it after a hard stop. Files still being written are waited for first,
+ * so a record is never read older than it was last written. A local copy of a file-only record
+ * is moved into its file (written before the copy is removed, so nothing is lost).
+ */
+export async function readProjectRecords(namespace: string): Promise<ProjectRecords> {
+  await dataFilesSettled();
+  const values = await Promise.all(
+    RECORD_ENTRIES.map(async (entry): Promise<unknown> => {
+      const key = recordKey(entry, namespace);
+      const file = recordFile(entry, namespace);
+      const local = readStorageJson(key);
+      if (entry.fileOnly && local !== null) {
+        await writeDataFile(file, local);
+        removeStorage(key);
+        return local;
+      }
+      const durable = await readDataFile(file);
+      return durable ?? local;
+    }),
+  );
+  const source: Record<string, unknown> = {};
+  RECORD_NAMES.forEach((name, i) => (source[name] = values[i]));
+  return readRecords(source);
 }
 
 /** Remove the storage of a project that is being replaced or closed. */

@@ -1,14 +1,13 @@
 // Timing of one drop on a long board: the resolver with its model operations, the empty-cell rule
-// and the undo snapshot, for each kind of drop a writer makes most.
+// and the undo step, for each kind of drop a writer makes most.
 // Run: npx vite-node ui/planner/board/logic/bench/drop.bench.ts
 import { performance } from 'node:perf_hooks';
 import type { PlannerBoard, SlotReferenceRecords } from '../../../model';
-import { padForDisplay } from '../../../model';
+import { captureMoves, emptyRecords, historyStep, padForDisplay } from '../../../model';
 import type { DragSource, DropTarget } from '../drop';
 import { resolveDrop } from '../drop';
 import type { StackModeState } from '../state';
 import { afterDrag, emptyView } from '../state';
-import { withUndo } from '../undo';
 
 const STACKS = 1000;
 const BEATS = 4;
@@ -126,7 +125,9 @@ for (const [name, source, target] of DROPS) {
   const times: number[] = [];
   for (let run = 0; run < RUNS; run += 1) {
     const began = performance.now();
-    const { state } = withUndo(start, [], (s) => resolveDrop(s, source, target).state);
+    const { result: state, moves } = captureMoves(() => resolveDrop(start, source, target).state);
+    const project = { ...emptyRecords(), ...start.records };
+    historyStep({ ...start, records: project }, { ...state, records: project }, moves);
     times.push(performance.now() - began);
     if (state === start) throw new Error(`${name}: the drop changed nothing`);
   }
