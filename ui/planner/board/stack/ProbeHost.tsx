@@ -1,7 +1,7 @@
 // The probe search over every board, and where its results lead: a scene is shown on its board
 // (switching boards first) and brought into view; a character entry opens that character.
 import { useMemo } from 'react';
-import { mergeShownBoard, requestLaterFeature, useWorkspace } from '../../workspace';
+import { mergeShownBoard, usePlannerCommands, useWorkspace } from '../../workspace';
 import { PROBE_OPEN_DELAY_OTHER_BOARD_MS, PROBE_OPEN_DELAY_SAME_BOARD_MS } from '../logic';
 import type { ProbeInput } from '../logic';
 import { ProbeDialog } from '../probe';
@@ -9,6 +9,7 @@ import type { StackController } from './controller';
 import { useStackUi } from './controller';
 
 export function ProbeHost({ controller }: { controller: StackController }) {
+  const commands = usePlannerCommands();
   const open = useStackUi(controller, (ui) => ui.probeOpen);
   const boards = useWorkspace((s) => s.boards);
   const board = useWorkspace((s) => s.board);
@@ -43,7 +44,7 @@ export function ProbeHost({ controller }: { controller: StackController }) {
       onClose={() => controller.set({ probeOpen: false })}
       input={input}
       onOpenScene={openScene}
-      onOpenCharacter={(name) => requestLaterFeature('open-character', name)}
+      onOpenCharacter={(name) => void commands.run('open-character', name)}
     />
   );
 }

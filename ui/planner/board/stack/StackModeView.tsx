@@ -1,8 +1,8 @@
 // Stack Mode: the starter bar and view controls above the board, the board's canvas, and the
-// board's dialogs. It takes over the menu events of its own commands while it is shown.
+// board's dialogs. It registers its own commands (menu events, keys, buttons) while it is shown.
 import { useEffect, useMemo, useState } from 'react';
 import type { PlannerCard } from '../../model';
-import { plannerCards, registerPlannerFeature, TrackOutline, useWorkspace } from '../../workspace';
+import { plannerCards, TrackOutline, usePlannerCommands, useWorkspace } from '../../workspace';
 import type { BoardViewProps } from '../../workspace';
 import { pacingWarnings } from '../logic';
 import { onDragChange } from '../dnd/dragSession';
@@ -28,21 +28,32 @@ const CARD_VIEW_NAMES: Record<CardView, string> = {
   compact: 'Compact',
 };
 
-function useMenuFeatures(controller: StackController, actions: StackActions): void {
-  useEffect(() => {
-    const stops = [
-      registerPlannerFeature('add-track', () => actions.addTrack()),
-      registerPlannerFeature('starter-bar', () => controller.toggleStarterBar()),
-      registerPlannerFeature('compact-cards', () => controller.toggleCompact()),
-      registerPlannerFeature('probe-search', () => controller.set({ probeOpen: true })),
-      registerPlannerFeature('add-beat', (detail) => {
-        if (detail === 'before') actions.addSceneBefore();
-        else if (detail === 'after') actions.addSceneAfter();
-        else if (detail === 'to-stack') actions.addBeatToStack();
-      }),
-    ];
-    return () => stops.forEach((stop) => stop());
-  }, [controller, actions]);
+function useStackCommands(controller: StackController, actions: StackActions): void {
+  const commands = usePlannerCommands();
+  useEffect(
+    () =>
+      commands.registerCommands([
+        // Takes over the page's own while shown: the new track is also brought into view.
+        { id: 'add-track', label: 'Track', run: () => actions.addTrack() },
+        { id: 'starter-bar', label: 'Starter Beats', run: () => controller.toggleStarterBar() },
+        { id: 'compact-cards', label: 'Full / Compact', run: () => controller.toggleCompact() },
+        {
+          id: 'probe-search',
+          label: 'Probe Search',
+          run: () => controller.set({ probeOpen: true }),
+        },
+        {
+          id: 'add-beat',
+          label: 'Add Beat Card',
+          run: (detail) => {
+            if (detail === 'before') actions.addSceneBefore();
+            else if (detail === 'after') actions.addSceneAfter();
+            else if (detail === 'to-stack') actions.addBeatToStack();
+          },
+        },
+      ]),
+    [commands, controller, actions],
+  );
 }
 
 function ViewControls({
@@ -120,7 +131,7 @@ function StackMode(props: BoardViewProps) {
       }),
     [controller],
   );
-  useMenuFeatures(controller, actions);
+  useStackCommands(controller, actions);
 
   const starterBar = useStackUi(controller, (ui) => ui.starterBar);
   const drawerOpen = useStackUi(controller, (ui) => ui.drawerOpen);

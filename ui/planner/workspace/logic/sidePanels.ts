@@ -1,7 +1,7 @@
-// The engine panels shown beside the board: at most two at once, the oldest giving way.
+// The panels shown beside the board: at most two at once, the oldest giving way.
 
-export const SIDE_PANELS = ['char', 'location', 'cmm', 'sq', 'pp', 'timeline', 'kn'] as const;
-export type SidePanel = (typeof SIDE_PANELS)[number];
+/** A panel's id, as the feature that draws it registered it. */
+export type SidePanel = string;
 
 const MAX_OPEN = 2;
 

@@ -4,8 +4,7 @@ import type { ReactNode } from 'react';
 import { readStorageJson } from '../../../platform/storage';
 import { SNAPSHOTS_KEY } from '../../model';
 import { DEMOS, TOUR_DEMO_TITLE, demoIndexOf } from '../demos/demoIndex';
-import { hasLaterFeature, requestLaterFeature } from '../menu/laterFeatures';
-import type { PlannerFeature } from '../menu/laterFeatures';
+import { usePlannerCommands, useRegistrations } from '../registry/plannerRegistries';
 import { useWorkspace } from '../state/store';
 import { usePlannerServices } from './context';
 import { keyLabel } from './shortcutLabels';
@@ -58,7 +57,9 @@ const STORY_EXAMPLES = [
 ];
 
 export function FileMenu() {
-  const { ws, files } = usePlannerServices();
+  const { ws } = usePlannerServices();
+  const commands = usePlannerCommands();
+  useRegistrations(commands);
   const [open, setOpen] = useState(false);
   const close = useCallback(() => setOpen(false), []);
   const ref = usePopoverDismiss<HTMLDivElement>(open, close);
@@ -71,9 +72,11 @@ export function FileMenu() {
     setOpen(false);
     action();
   };
-  const later = (feature: PlannerFeature, detail?: string) => ({
-    disabled: !projectOpen || !hasLaterFeature(feature),
-    onSelect: run(() => requestLaterFeature(feature, detail)),
+  // Items run their command as the host's menu does; those that act on a project are dimmed
+  // without one, and a feature's item stays dimmed until the feature registers its command.
+  const command = (id: string, detail?: string) => ({
+    disabled: !projectOpen || !commands.isEnabled(id),
+    onSelect: run(() => void commands.run(id, detail)),
   });
 
   const recentBoards = recents
@@ -101,13 +104,13 @@ export function FileMenu() {
       {open && (
         <div className="file-menu-popup" role="menu" aria-label="File">
           <Item label="New Project" onSelect={run(() => ws.showDialog({ kind: 'new-project' }))} />
+          <Item label="Close Project" {...command('close-project')} />
           <Item
-            label="Close Project"
-            disabled={!projectOpen}
-            onSelect={run(() => void files.closeProject())}
+            label="Open…"
+            hint={keyLabel('O')}
+            onSelect={run(() => void commands.run('open'))}
           />
-          <Item label="Open…" hint={keyLabel('O')} onSelect={run(() => void files.open())} />
-          <Item label="Import MultiMarkdown / OPML…" {...later('import')} />
+          <Item label="Import MultiMarkdown / OPML…" {...command('import')} />
           {recentBoards.length > 0 && (
             <Section title="Recents">
               {recentBoards.map((b) => (
@@ -120,58 +123,34 @@ export function FileMenu() {
             </Section>
           )}
           <div className="file-menu-separator" />
-          <Item
-            label="Save"
-            hint={keyLabel('S')}
-            disabled={!projectOpen}
-            onSelect={run(() => void files.save())}
-          />
-          <Item
-            label="Save As…"
-            hint={keyLabel('S', true)}
-            disabled={!projectOpen}
-            onSelect={run(() => void files.saveAs())}
-          />
-          <Item label="Save for Collaboration…" {...later('save-collab')} />
-          <Item label="Merge Story…" {...later('merge')} />
-          {exportable && <Item label="Export…" {...later('export')} />}
+          <Item label="Save" hint={keyLabel('S')} {...command('save')} />
+          <Item label="Save As…" hint={keyLabel('S', true)} {...command('save-as')} />
+          <Item label="Save for Collaboration…" {...command('save-collab')} />
+          <Item label="Merge Story…" {...command('merge')} />
+          {exportable && <Item label="Export…" {...command('export')} />}
           <div className="file-menu-separator" />
-          <Item
-            label="Take a Tour"
-            onSelect={run(() => window.dispatchEvent(new CustomEvent('host-tour')))}
-          />
+          <Item label="Take a Tour" onSelect={run(() => void commands.run('start-tour'))} />
           <Section title="Templates">
-            <Item label="Story Structures" {...later('templates', 'structure')} />
-            <Item label="Stack Templates" {...later('templates', 'scene')} />
-            <Item label="Story Tropes" {...later('templates', 'trope')} />
-            <Item label="Save Current Project as Template" {...later('template-save')} />
+            <Item label="Story Structures" {...command('templates', 'structure')} />
+            <Item label="Stack Templates" {...command('templates', 'scene')} />
+            <Item label="Story Tropes" {...command('templates', 'trope')} />
+            <Item label="Save Current Project as Template" {...command('template-save')} />
           </Section>
           <Section title="Story Examples">
-            {STORY_EXAMPLES.map((example) => {
-              const index = demoIndexOf(example.title);
-              return (
-                <Item
-                  key={example.title}
-                  label={example.label}
-                  sub={example.sub ?? DEMOS[index]?.author}
-                  onSelect={run(() => void files.loadDemo(index))}
-                />
-              );
-            })}
+            {STORY_EXAMPLES.map((example) => (
+              <Item
+                key={example.title}
+                label={example.label}
+                sub={example.sub ?? DEMOS[demoIndexOf(example.title)]?.author}
+                onSelect={run(() => void commands.run('load-demo', example.title))}
+              />
+            ))}
           </Section>
           <div className="file-menu-separator" />
-          <Item
-            label={`Snapshots (${snapshotCount})`}
-            disabled={!projectOpen}
-            onSelect={run(() => ws.toggleSnapshots())}
-          />
-          <Item label="History" {...later('history')} />
-          <Item label="Clear Track" disabled={!projectOpen} onSelect={run(() => ws.clearTrack())} />
-          <Item
-            label="Clear All"
-            disabled={!projectOpen}
-            onSelect={run(() => ws.showDialog({ kind: 'clear-all' }))}
-          />
+          <Item label={`Snapshots (${snapshotCount})`} {...command('snapshots')} />
+          <Item label="History" {...command('history')} />
+          <Item label="Clear Track" {...command('clear-track')} />
+          <Item label="Clear All" {...command('clear-all')} />
         </div>
       )}
     </div>

@@ -1,7 +1,11 @@
-// The planner page ("/planner"): toolbar, file label, the board (or the closed state), the
-// snapshots panel, dialogs and the storage notice.
+// The planner page ("/planner"): toolbar, file label, the board (or the closed state), the side
+// panels, the snapshots panel, dialogs and the storage notice.
 import { useState } from 'react';
 import { FileCommands } from '../commands/fileCommands';
+import { useShellActions } from '../menu/pageCommands';
+import { SidePanelArea } from '../panels/SidePanelArea';
+import { PlannerRegistriesContext, createPlannerRegistries } from '../registry/plannerRegistries';
+import type { PlannerCommands } from '../registry/plannerRegistries';
 import { Workspace, modeOf } from '../state/workspace';
 import { WorkspaceStoreContext, useWorkspace } from '../state/store';
 import type { BoardViewComponent } from './boardView';
@@ -63,6 +67,7 @@ function BoardArea({ BoardView }: { BoardView: BoardViewComponent }) {
           <ClosedState />
         )}
       </div>
+      <SidePanelArea />
       <SnapshotsPanel />
     </main>
   );
@@ -80,8 +85,14 @@ function PlannerFrame({ BoardView }: { BoardView: BoardViewComponent }) {
   );
 }
 
-function PlannerEffects({ services }: { services: PlannerServices }) {
-  usePageEffects(services);
+function PlannerEffects({
+  services,
+  commands,
+}: {
+  services: PlannerServices;
+  commands: PlannerCommands;
+}) {
+  usePageEffects(services, commands);
   return null;
 }
 
@@ -90,15 +101,19 @@ function PlannerEffects({ services }: { services: PlannerServices }) {
  * outline of the tracks stands in.
  */
 export function PlannerPage({ boardView = TrackOutline }: { boardView?: BoardViewComponent }) {
+  const shell = useShellActions();
   const [services] = useState<PlannerServices>(() => {
     const ws = new Workspace();
     return { ws, files: new FileCommands(ws) };
   });
+  const [registries] = useState(() => createPlannerRegistries(services.ws, services.files, shell));
   return (
     <WorkspaceStoreContext.Provider value={services.ws.store}>
       <PlannerServicesContext.Provider value={services}>
-        <PlannerEffects services={services} />
-        <PlannerFrame BoardView={boardView} />
+        <PlannerRegistriesContext.Provider value={registries}>
+          <PlannerEffects services={services} commands={registries.commands} />
+          <PlannerFrame BoardView={boardView} />
+        </PlannerRegistriesContext.Provider>
       </PlannerServicesContext.Provider>
     </WorkspaceStoreContext.Provider>
   );

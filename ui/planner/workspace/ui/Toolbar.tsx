@@ -1,8 +1,9 @@
-// The planner toolbar: File menu, board button, Track button, mode control and panel buttons.
+// The planner toolbar: File menu, board button, Track button, mode control, panel buttons and
+// the Dashboard button.
 import { useCallback } from 'react';
 import { hostOpenDashboard } from '../../../shell';
-import { hasLaterFeature, requestLaterFeature } from '../menu/laterFeatures';
-import type { PlannerFeature } from '../menu/laterFeatures';
+import { PanelButtons } from '../panels/PanelButtons';
+import { usePlannerCommands } from '../registry/plannerRegistries';
 import { modeOf } from '../state/workspace';
 import type { Mode } from '../state/workspace';
 import { useWorkspace } from '../state/store';
@@ -10,7 +11,6 @@ import { BoardsPopup } from './BoardsPopup';
 import { FileMenu } from './FileMenu';
 import { usePlannerServices } from './context';
 import { usePopoverDismiss } from './usePopover';
-import { keyLabel } from './shortcutLabels';
 
 const MODES: ReadonlyArray<{ mode: Mode; label: string; tooltip: string }> = [
   { mode: 'stack', label: 'Stack', tooltip: 'Stack Mode — timeline track view' },
@@ -44,78 +44,6 @@ function ModeControl() {
   );
 }
 
-interface PanelButton {
-  key: string;
-  label: string;
-  tooltip: string;
-  feature: PlannerFeature;
-  detail?: string;
-}
-
-function panelButtons(notes: number): PanelButton[] {
-  return [
-    {
-      key: 'char',
-      label: 'Characters',
-      tooltip: 'Character Engine',
-      feature: 'side-panel',
-      detail: 'char',
-    },
-    {
-      key: 'cmm',
-      label: 'Motivation',
-      tooltip: 'Character Motivation Matrix',
-      feature: 'motivation-matrix',
-      detail: 'matrix',
-    },
-    {
-      key: 'location',
-      label: 'Locations',
-      tooltip: 'Location Engine',
-      feature: 'side-panel',
-      detail: 'location',
-    },
-    {
-      key: 'sq',
-      label: 'Questions',
-      tooltip: 'Story Questions',
-      feature: 'side-panel',
-      detail: 'sq',
-    },
-    { key: 'pp', label: 'Plants', tooltip: 'Plant & Payoff', feature: 'side-panel', detail: 'pp' },
-    {
-      key: 'kn',
-      label: 'Knowledge',
-      tooltip: 'Story Knowledge',
-      feature: 'side-panel',
-      detail: 'kn',
-    },
-    {
-      key: 'timeline',
-      label: 'Timeline',
-      tooltip: 'Story Timeline',
-      feature: 'side-panel',
-      detail: 'timeline',
-    },
-    {
-      key: 'templates',
-      label: 'Templates',
-      tooltip: 'Structure Arcs, Tropes and Stem Templates',
-      feature: 'templates',
-      detail: 'structure',
-    },
-    { key: 'notes', label: `Notes (${notes})`, tooltip: `Notes (${notes})`, feature: 'notes' },
-    { key: 'wc', label: 'Word Count', tooltip: 'Word Count', feature: 'word-count' },
-    { key: 'sprint', label: 'Sprint', tooltip: 'Sprint Timer', feature: 'sprint-timer' },
-    {
-      key: 'probe',
-      label: 'Probe',
-      tooltip: `Probe your tracks — search scenes by title, notes, characters, location or colour (${keyLabel('K')})`,
-      feature: 'probe-search',
-    },
-  ];
-}
-
 function DashboardButton() {
   const projectOpen = useWorkspace((s) => s.open);
   return (
@@ -136,36 +64,9 @@ function DashboardButton() {
   );
 }
 
-function PanelButtons() {
-  const projectOpen = useWorkspace((s) => s.open);
-  const notes = useWorkspace((s) => s.board?.stickyNotes?.length ?? 0);
-  return (
-    <div className="planner-panels" role="group" aria-label="Panels">
-      {panelButtons(notes).map((button) => {
-        const available = projectOpen && hasLaterFeature(button.feature);
-        return (
-          <button
-            key={button.key}
-            type="button"
-            className="planner-panel-button"
-            data-panel={button.key}
-            title={projectOpen ? button.tooltip : 'Open a project first'}
-            aria-disabled={!available}
-            tabIndex={projectOpen ? 0 : -1}
-            onClick={() => {
-              if (available) requestLaterFeature(button.feature, button.detail);
-            }}
-          >
-            {button.label}
-          </button>
-        );
-      })}
-    </div>
-  );
-}
-
 export function Toolbar() {
   const { ws, files } = usePlannerServices();
+  const commands = usePlannerCommands();
   const projectOpen = useWorkspace((s) => s.open);
   const boardName = useWorkspace((s) => s.board?.name ?? null);
   const chapterView = useWorkspace((s) => s.chapterView);
@@ -210,10 +111,8 @@ export function Toolbar() {
         title={trackTooltip}
         disabled={projectOpen && chapterView}
         onClick={() => {
-          // Stack Mode adds the track and brings it into view; without it the workspace adds it.
-          const add = () => {
-            if (!requestLaterFeature('add-track')) ws.addTrack();
-          };
+          // Stack Mode's command also brings the new track into view.
+          const add = () => void commands.run('add-track');
           if (projectOpen) add();
           else void files.newProject().then(add);
         }}
