@@ -1,2 +1,3 @@
-// What the rest of the interface uses of the writing aids: the Keyboard Shortcuts dialog.
-export { ShortcutsDialog } from './shortcuts';
+// What the rest of the interface uses of the writing aids: the Keyboard Shortcuts dialog and its
+// rows.
+export { ShortcutsDialog, SHORTCUT_ROWS } from './shortcuts';
