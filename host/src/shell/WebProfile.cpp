@@ -8,8 +8,10 @@
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
 
 #include "shell/AppScheme.h"
+#include "shell/RequestGuard.h"
 
 namespace quillory {
 namespace {
@@ -44,6 +46,11 @@ QWebEngineProfile* createWebProfile(const AssetStore& assets, const WebProfileOp
     profile->setPersistentStoragePath(options.dataDir + QStringLiteral("/WebProfile"));
     profile->setCachePath(options.dataDir + QStringLiteral("/WebCache"));
     profile->setPersistentCookiesPolicy(QWebEngineProfile::ForcePersistentCookies);
+    // No page of ours reads local files: the bridge's scoped file commands are the only way in.
+    QWebEngineSettings* settings = profile->settings();
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    profile->setUrlRequestInterceptor(new RequestGuard(profile));
     profile->installUrlSchemeHandler(kAppScheme,
                                      new AppSchemeHandler(assets, options.launchFile, profile));
     profile->scripts()->insert(documentScript(QStringLiteral("qwebchannel"), webChannelSource()));

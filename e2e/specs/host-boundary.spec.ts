@@ -1,0 +1,129 @@
+// The host's boundary as the page meets it: what a page can reach outside the app:// origin.
+import { afterEach, describe, expect, it } from 'vitest';
+import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { launchApp, makeDirs } from '../harness/app';
+import type { RunningApp } from '../harness/app';
+import { contentServiceMissing, startContentService } from '../harness/contentService';
+import type { ContentService } from '../harness/contentService';
+
+let app: RunningApp | undefined;
+let service: ContentService | undefined;
+afterEach(async () => {
+  await app?.kill();
+  app = undefined;
+  await service?.stop();
+  service = undefined;
+});
+
+/** How a request from the page ended: its status and first characters, or 'failed'. */
+function requestFromPage(target: RunningApp, url: string): Promise<string> {
+  return target.page.evaluate(
+    (url) =>
+      new Promise<string>((resolve) => {
+        const request = new XMLHttpRequest();
+        try {
+          request.open('GET', url);
+        } catch {
+          resolve('failed');
+          return;
+        }
+        request.onload = () =>
+          resolve(`${request.status} ${request.responseText.slice(0, 40).replace(/\s+/g, ' ')}`);
+        request.onerror = () => resolve('failed');
+        request.send();
+      }),
+    url,
+  );
+}
+
+function fetchFromPage(target: RunningApp, url: string): Promise<string> {
+  return target.page.evaluate(
+    (url) =>
+      fetch(url).then(
+        (response) => `${response.status}`,
+        () => 'failed',
+      ),
+    url,
+  );
+}
+
+describe('what the page can load', () => {
+  it('refuses file: addresses, whatever asks for them', async () => {
+    app = await launchApp();
+    const dataDir = await app.invoke<string>('path_app_local_data_dir');
+    for (const url of [
+      'file:///etc/passwd',
+      'file:///root/',
+      `file://${join(dataDir, 'WebProfile', 'Cookies')}`,
+    ]) {
+      expect(await requestFromPage(app, url), url).toBe('failed');
+      expect(await fetchFromPage(app, url), url).toBe('failed');
+      // A frame: its navigation is refused, so it never loads (or loads nothing readable).
+      const framed = await app.page.evaluate(
+        (url) =>
+          new Promise<string>((resolve) => {
+            const frame = document.createElement('iframe');
+            const settle = () => {
+              let text = 'unreadable';
+              try {
+                text = frame.contentDocument?.body?.textContent ?? 'empty';
+              } catch {
+                // a frame of another origin: nothing of it can be read
+              }
+              frame.remove();
+              resolve(text);
+            };
+            frame.onload = settle;
+            setTimeout(settle, 1500);
+            frame.src = url;
+            document.body.appendChild(frame);
+          }),
+        url,
+      );
+      expect(framed, url).not.toMatch(/root:|SQLite/);
+    }
+  });
+
+  it.skipIf(contentServiceMissing)('still reaches the content service over http', async () => {
+    service = await startContentService();
+    app = await launchApp({ env: { QUILLORY_CONTENT_URL: service.url } });
+    expect(await requestFromPage(app, `${service.url}/api/version`)).toMatch(/^200 \{/);
+    expect(await fetchFromPage(app, `${service.url}/api/version`)).toBe('200');
+  });
+
+  it('hands web and mail links to the system opener, and no other scheme', async () => {
+    // Qt hands a link of a scheme the engine does not know to the desktop's xdg-open if the page
+    // lets it go: this one records what it was given.
+    const dirs = makeDirs();
+    const bin = join(dirs.root, 'bin');
+    const xdgLog = join(dirs.root, 'xdg-open.log');
+    mkdirSync(bin);
+    writeFileSync(join(bin, 'xdg-open'), `#!/bin/sh\nprintf '%s\\n' "$1" >> '${xdgLog}'\n`, {
+      mode: 0o755,
+    });
+    app = await launchApp({ dirs, env: { PATH: `${bin}:${process.env.PATH ?? ''}` } });
+    await app.dismissWhatsNew();
+    for (const [index, href] of [
+      'smb://server/share/novel.qlry',
+      'file:///etc/passwd',
+      'mailto:help@quillory.app',
+    ].entries()) {
+      await app.page.evaluate(
+        ({ href, index }) => {
+          const link = document.createElement('a');
+          link.href = href;
+          link.textContent = href;
+          link.id = `link-${index}`;
+          link.style.cssText = `position:fixed;left:40px;top:${120 + index * 30}px;z-index:10`;
+          document.body.appendChild(link);
+        },
+        { href, index },
+      );
+      await app.page.click(`#link-${index}`, { noWaitAfter: true });
+    }
+    await expect.poll(() => app!.openedByOpener()).toEqual(['mailto:help@quillory.app']);
+    expect(app.page.url()).toBe('app://quillory/');
+    expect(existsSync(xdgLog)).toBe(false);
+  });
+});
