@@ -1,9 +1,7 @@
-// Open writes by id, each a QSaveFile: its temporary file is renamed over the target on commit
-// and removed when the write is dropped (erasing the entry destroys the uncommitted QSaveFile),
-// so the target never holds half a text.
+// Open writes by id, each an AtomicWrite: its temporary file is renamed over the target on commit
+// and removed when the write is dropped (erasing the entry destroys the uncommitted write), so
+// the target never holds half a text.
 #include "commands/ChunkedWrites.h"
-
-#include <QSaveFile>
 
 #include <chrono>
 
@@ -32,11 +30,11 @@ FileError ChunkedWrites::unknown(const QString& id) {
 FileResult<QString> ChunkedWrites::begin(const QString& resolvedPath, const QObject* owner) {
     abandonIdle();
     if (openCount() >= kMaxOpen) return FileError{QStringLiteral("Too many writes are open")};
-    auto file = std::make_unique<QSaveFile>(resolvedPath);
-    file->setDirectWriteFallback(false);
-    if (!file->open(QIODevice::WriteOnly)) return FileError{file->errorString()};
+    auto begun = AtomicWrite::begin(resolvedPath);
+    if (const auto* error = std::get_if<FileError>(&begun)) return *error;
     const QString id = QStringLiteral("w%1").arg(++lastId_);
-    writes_.emplace(id, Write{std::move(file), owner, clock_()});
+    writes_.emplace(
+        id, Write{std::move(std::get<std::unique_ptr<AtomicWrite>>(begun)), owner, clock_()});
     watch(owner);
     if (!sweeper_.isActive()) sweeper_.start();
     return id;
@@ -47,10 +45,10 @@ FileResult<Done> ChunkedWrites::append(const QString& id, const QObject* owner,
     abandonIdle();
     Write* write = find(id, owner);
     if (!write) return unknown(id);
-    if (write->file->write(bytes) != bytes.size()) {
-        const QString message = write->file->errorString();
+    if (const auto appended = write->file->append(bytes); std::holds_alternative<FileError>(appended)) {
+        const FileError error = std::get<FileError>(appended);
         close(id);
-        return FileError{message};
+        return error;
     }
     write->lastUsed = clock_();
     return Done{};
@@ -60,10 +58,9 @@ FileResult<Done> ChunkedWrites::commit(const QString& id, const QObject* owner) 
     abandonIdle();
     Write* write = find(id, owner);
     if (!write) return unknown(id);
-    const bool committed = write->file->commit();
-    const QString message = write->file->errorString();
+    const FileResult<Done> committed = write->file->commit();
     close(id);
-    if (!committed) return FileError{message};
+    if (const auto* error = std::get_if<FileError>(&committed)) return *error;
     return Done{};
 }
 
@@ -114,7 +111,7 @@ void ChunkedWrites::abandonOwnedBy(const QObject* owner) {
 }
 
 void ChunkedWrites::close(const QString& id) {
-    // An uncommitted QSaveFile removes its temporary file as it is destroyed.
+    // An uncommitted write removes its temporary file as it is destroyed.
     writes_.erase(id);
     if (writes_.empty()) sweeper_.stop();
 }

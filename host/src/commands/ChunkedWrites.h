@@ -12,9 +12,8 @@
 #include <map>
 #include <memory>
 
+#include "commands/AtomicWrite.h"
 #include "commands/FileResult.h"
-
-class QSaveFile;
 
 namespace quillory {
 
@@ -34,8 +33,9 @@ public:
     ChunkedWrites(const ChunkedWrites&) = delete;
     ChunkedWrites& operator=(const ChunkedWrites&) = delete;
 
-    // Opens a write to `resolvedPath` (already authorised) for `owner`, the calling window; only
-    // that owner can continue it, and its writes are abandoned when it is destroyed.
+    // Opens a write to `resolvedPath` (already authorised, no symbolic link in it) for `owner`,
+    // the calling window; only that owner can continue it, and its writes are abandoned when it
+    // is destroyed.
     FileResult<QString> begin(const QString& resolvedPath, const QObject* owner);
     FileResult<Done> append(const QString& id, const QObject* owner, const QByteArray& bytes);
     // Replaces the target with everything appended; the write is closed either way.
@@ -49,7 +49,7 @@ public:
 
 private:
     struct Write {
-        std::unique_ptr<QSaveFile> file;
+        std::unique_ptr<AtomicWrite> file;
         const QObject* owner;
         qint64 lastUsed;
     };

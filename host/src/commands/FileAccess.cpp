@@ -1,16 +1,41 @@
-// Scope checks and atomic writes (QSaveFile writes a temporary file, then renames it).
+// Scope checks on fully resolved paths, and the reads and atomic writes behind them. A path is
+// resolved through every symbolic link (a dangling one included) before it is checked, and then
+// used without following any link, so a link planted in the app's folders cannot lead a read or
+// a write outside them.
 #include "commands/FileAccess.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <cerrno>
+
+#include "commands/AtomicWrite.h"
+#include "commands/NoFollow.h"
 
 namespace quillory {
 namespace {
 
+// As many links as the kernel itself follows in one path.
+constexpr int kMaxLinks = 40;
+
 bool isWithin(const QString& path, const QString& root) {
     return path == root || path.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + '/');
+}
+
+QString parentOf(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QString() : path.left(slash);
+}
+
+std::optional<QString> linkTarget(const QString& path) {
+    QByteArray buffer(4096, Qt::Uninitialized);
+    const ssize_t length = ::readlink(QFile::encodeName(path).constData(), buffer.data(),
+                                      std::size_t(buffer.size()));
+    if (length < 0 || length >= buffer.size()) return std::nullopt;
+    return QFile::decodeName(buffer.left(length));
 }
 
 }  // namespace
@@ -18,25 +43,44 @@ bool isWithin(const QString& path, const QString& root) {
 FileAccess::FileAccess(const QStringList& roots, ChunkedWrites::Clock clock)
     : openWrites_(std::move(clock)) {
     for (const QString& root : roots) {
-        if (!root.isEmpty()) roots_.push_back(resolve(root));
+        const QString resolved = resolve(root);
+        if (!resolved.isEmpty()) roots_.push_back(resolved);
     }
 }
 
 QString FileAccess::resolve(const QString& path) {
     if (path.isEmpty() || !QDir::isAbsolutePath(path)) return {};
-    QString existing = QDir::cleanPath(path);
-    QStringList missing;
-    while (!QFileInfo::exists(existing)) {
-        const QFileInfo info(existing);
-        const QString parent = info.path();
-        if (parent == existing) break;
-        missing.prepend(info.fileName());
-        existing = parent;
+    QStringList pending = QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString resolved;  // empty for the root folder
+    int links = 0;
+    while (!pending.isEmpty()) {
+        const QString part = pending.takeFirst();
+        if (part == QLatin1String(".")) continue;
+        if (part == QLatin1String("..")) {
+            resolved = parentOf(resolved);
+            continue;
+        }
+        const QString candidate = resolved + QLatin1Char('/') + part;
+        struct stat status {};
+        if (::lstat(QFile::encodeName(candidate).constData(), &status) != 0) {
+            // From here on nothing exists yet: the rest is taken as written. A ".." below a
+            // missing folder (from a link's target) leads nowhere the system could follow.
+            if (pending.contains(QLatin1String(".."))) return {};
+            pending.removeAll(QStringLiteral("."));
+            pending.prepend(candidate);
+            return pending.join(QLatin1Char('/'));
+        }
+        if (!S_ISLNK(status.st_mode)) {
+            resolved = candidate;
+            continue;
+        }
+        // A link, dangling or not, is replaced by where it points, relative to its folder.
+        const auto target = linkTarget(candidate);
+        if (!target || target->isEmpty() || ++links > kMaxLinks) return {};
+        if (target->startsWith(QLatin1Char('/'))) resolved.clear();
+        pending = target->split(QLatin1Char('/'), Qt::SkipEmptyParts) + pending;
     }
-    QString canonical = QFileInfo(existing).canonicalFilePath();
-    if (canonical.isEmpty()) canonical = existing;
-    if (missing.isEmpty()) return canonical;
-    return QDir::cleanPath(canonical + QLatin1Char('/') + missing.join(QLatin1Char('/')));
+    return resolved.isEmpty() ? QStringLiteral("/") : resolved;
 }
 
 void FileAccess::grant(const QString& path) {
@@ -66,27 +110,18 @@ FileError FileAccess::denied(const QString& path) {
 FileResult<QByteArray> FileAccess::read(const QString& path) const {
     const auto resolved = authorise(path);
     if (!resolved) return denied(path);
-    QFile file(*resolved);
-    if (!file.open(QIODevice::ReadOnly)) return FileError{file.errorString()};
-    if (QFileInfo(file).isDir()) return FileError{QStringLiteral("Is a directory")};
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return FileError{file.errorString()};
-    return bytes;
+    return readFileNoFollow(*resolved);
 }
 
 FileResult<Done> FileAccess::write(const QString& path, const QByteArray& bytes) const {
     const auto resolved = authorise(path);
     if (!resolved) return denied(path);
-    QSaveFile file(*resolved);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) return FileError{file.errorString()};
-    if (file.write(bytes) != bytes.size()) {
-        const QString message = file.errorString();
-        file.cancelWriting();
-        return FileError{message};
-    }
-    if (!file.commit()) return FileError{file.errorString()};
-    return Done{};
+    auto begun = AtomicWrite::begin(*resolved);
+    if (const auto* error = std::get_if<FileError>(&begun)) return *error;
+    AtomicWrite& file = *std::get<std::unique_ptr<AtomicWrite>>(begun);
+    FileResult<Done> written = file.append(bytes);
+    if (std::holds_alternative<Done>(written)) written = file.commit();
+    return written;
 }
 
 FileResult<QString> FileAccess::beginWrite(const QString& path, const QObject* owner) {

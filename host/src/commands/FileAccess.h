@@ -36,7 +36,10 @@ public:
     FileResult<Done> makeDirectory(const QString& path, bool recursive) const;
     FileResult<bool> exists(const QString& path) const;
 
-    // Resolves `..`, `.` and symbolic links of the part of the path that exists.
+    // The absolute path with `.`, `..` and every symbolic link resolved, a link whose target does
+    // not exist included (it resolves to that target): what is checked against the scope is where
+    // a read or write would really land. The part of the path that does not exist is kept as
+    // written. Empty for a relative path, or a path that cannot be resolved (a loop of links).
     static QString resolve(const QString& path);
 
 private:
