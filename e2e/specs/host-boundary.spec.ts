@@ -1,4 +1,5 @@
-// The host's boundary as the page meets it: what a page can reach outside the app:// origin.
+// The host's boundary as the page meets it: what a page can reach outside the app:// origin,
+// and what it can hand the system opener.
 import { afterEach, describe, expect, it } from 'vitest';
 import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -125,5 +126,36 @@ describe('what the page can load', () => {
     await expect.poll(() => app!.openedByOpener()).toEqual(['mailto:help@quillory.app']);
     expect(app.page.url()).toBe('app://quillory/');
     expect(existsSync(xdgLog)).toBe(false);
+  });
+});
+
+describe('open_file_with_default_app', () => {
+  it('opens files the page may use, by their path, and nothing else', async () => {
+    app = await launchApp();
+    const dataDir = await app.invoke<string>('path_app_local_data_dir');
+    for (const path of [
+      'file:///etc/passwd',
+      'smb://server/share/x.html',
+      'javascript:alert(1)',
+      '--help',
+      'print-export.html',
+      '/etc/passwd',
+      `${dataDir}/../../outside.html`,
+    ]) {
+      expect(await app.invokeError('open_file_with_default_app', { path }), path).toContain(path);
+    }
+    // A file of the data folder opens even before it exists: the opener reports that itself.
+    const page = join(dataDir, 'print-export.html');
+    expect(await app.invoke('open_file_with_default_app', { path: page })).toBeNull();
+    await expect.poll(() => app!.openedByOpener()).toEqual([page]);
+  });
+
+  it('rejects with the system error when no opener can start', async () => {
+    app = await launchApp({ env: { QUILLORY_OPENER: '/nonexistent/opener' } });
+    const dataDir = await app.invoke<string>('path_app_local_data_dir');
+    const error = await app.invokeError('open_file_with_default_app', {
+      path: join(dataDir, 'print-export.html'),
+    });
+    expect(error).toMatch(/No such file|not found|failed to start/i);
   });
 });

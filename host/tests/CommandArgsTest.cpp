@@ -55,7 +55,7 @@ TEST(CommandArgs, RunsCommandsWhoseArgumentsFit) {
     EXPECT_TRUE(planner->ok);
     EXPECT_TRUE(planner->value.isNull());
 
-    // The opener cannot start: the call rejects with the operating system's text.
+    // Well-typed, and still refused: the file is outside the file scope.
     const auto open = run(QStringLiteral("open_file_with_default_app"), {{"path", "/tmp/x"}});
     ASSERT_TRUE(open);
     EXPECT_FALSE(open->ok);

@@ -56,7 +56,7 @@ TEST(Opener, OpensOnlyWebAndMailLinks) {
         SCOPED_TRACE(url);
         EXPECT_TRUE(opener.openUrl(QString::fromUtf8(url)));
     }
-    EXPECT_TRUE(Opener(QStringLiteral("/nonexistent/opener")).open(QStringLiteral("/tmp")));
+    EXPECT_TRUE(Opener(QStringLiteral("/nonexistent/opener")).openFile(QStringLiteral("/tmp")));
 }
 
 // The engine switches live in the environment, read by Qt and Chromium as they start.

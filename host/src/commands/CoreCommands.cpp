@@ -1,4 +1,6 @@
 // The interface's own host commands: minimum width, opening a file, the planner's menu items.
+#include <QDir>
+
 #include "commands/EnforceMinWidth.h"
 #include "commands/Handlers.h"
 #include "shell/HostServices.h"
@@ -16,8 +18,23 @@ void enforceMinWidth(CommandContext& context, const QJsonObject& args, const Rep
 
 void openFileWithDefaultApp(CommandContext& context, const QJsonObject& args,
                             const Reply& reply) {
+    // Only a file the page may use anyway: the system opener also takes addresses of other
+    // schemes (smb:, a desktop file's actions) and options, none of which a page may hand it.
+    const QString path = args.value(QStringLiteral("path")).toString();
+    if (!QDir::isAbsolutePath(path)) {
+        reply(CommandResult::failure(
+            QStringLiteral("open_file_with_default_app opens files by their absolute path; "
+                           "%1 is not one")
+                .arg(path)));
+        return;
+    }
+    const auto resolved = context.services.files.authorise(path);
+    if (!resolved) {
+        reply(CommandResult::failure(FileAccess::denied(path).message));
+        return;
+    }
     // The opener reports a missing or unopenable file itself; only failing to start it is ours.
-    if (auto error = context.services.opener.open(args.value(QStringLiteral("path")).toString())) {
+    if (auto error = context.services.opener.openFile(*resolved)) {
         reply(CommandResult::failure(*error));
         return;
     }

@@ -42,8 +42,10 @@ public:
     // written. Empty for a relative path, or a path that cannot be resolved (a loop of links).
     static QString resolve(const QString& path);
 
-private:
+    // Why `path` was refused.
     static FileError denied(const QString& path);
+
+private:
 
     QStringList roots_;
     mutable std::mutex grantsMutex_;

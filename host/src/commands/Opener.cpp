@@ -33,6 +33,14 @@ std::optional<QString> Opener::open(const QString& target) const {
     return std::nullopt;
 }
 
+std::optional<QString> Opener::openFile(const QString& absolutePath) const {
+    if (!absolutePath.startsWith(QLatin1Char('/'))) {
+        return QStringLiteral("Only files given by their absolute path can be opened: %1")
+            .arg(absolutePath);
+    }
+    return open(absolutePath);
+}
+
 std::optional<QString> Opener::openUrl(const QString& url) const {
     const QUrl parsed(url, QUrl::StrictMode);
     const QString scheme = parsed.scheme().toLower();

@@ -14,16 +14,21 @@ public:
     explicit Opener(QString command);
     static Opener fromEnvironment();
 
-    // Starts the opener with `target` as its single argument without waiting for it.
-    // Returns the operating system's error text when the opener cannot be started.
-    std::optional<QString> open(const QString& target) const;
+    // Both start the opener without waiting for it, and return the operating system's error
+    // text when it cannot be started.
 
+    // A local file by its absolute path (which, starting with '/', cannot pass for an option of
+    // the opener); anything else is refused.
+    std::optional<QString> openFile(const QString& absolutePath) const;
     // Outside web links only (http, https, mailto); anything else is refused.
     std::optional<QString> openUrl(const QString& url) const;
 
     const QString& command() const { return command_; }
 
 private:
+    // Starts the opener with `target` as its single argument.
+    std::optional<QString> open(const QString& target) const;
+
     QString command_;
 };
 
