@@ -1,7 +1,7 @@
 // The host's boundary as the page meets it: what a page can reach outside the app:// origin,
-// and what it can hand the system opener.
+// what it can hand the system opener, and how the application ends when the session does.
 import { afterEach, describe, expect, it } from 'vitest';
-import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { launchApp, makeDirs } from '../harness/app';
 import type { RunningApp } from '../harness/app';
@@ -157,5 +157,86 @@ describe('open_file_with_default_app', () => {
       path: join(dataDir, 'print-export.html'),
     });
     expect(error).toMatch(/No such file|not found|failed to start/i);
+  });
+});
+
+describe('the session ending', () => {
+  /** The exit status once the process ends, or 'running' when it has not within `ms`. */
+  function exitWithin(target: RunningApp, ms: number): Promise<number | null | 'running'> {
+    return Promise.race([
+      target.exited(),
+      new Promise<'running'>((resolve) => setTimeout(() => resolve('running'), ms)),
+    ]);
+  }
+
+  function signalAndWait(
+    target: RunningApp,
+    signal: NodeJS.Signals,
+    ms: number,
+  ): Promise<number | null | 'running'> {
+    const exit = exitWithin(target, ms);
+    target.process.kill(signal);
+    return exit;
+  }
+
+  it('ends the application within 2 s of SIGTERM, unsaved planner work or not', async () => {
+    app = await launchApp();
+    await app.dismissWhatsNew();
+    await app.page.evaluate(() =>
+      window.dispatchEvent(new CustomEvent('host-navigate', { detail: '/planner' })),
+    );
+    await app.page.locator('.planner-page').waitFor();
+    await app.page.evaluate(() => window.dispatchEvent(new CustomEvent('host-file-new')));
+    await expect.poll(() => app!.page.locator('.planner-board-button').count()).toBe(1);
+    await app.page.locator('.planner-board-button').click();
+    await app.page.getByRole('button', { name: 'Rename board' }).first().click();
+    const field = app.page.getByRole('textbox', { name: 'Board name' });
+    await field.fill('Unsaved Draft');
+    await field.press('Enter');
+    await app.page.keyboard.press('Escape');
+    await expect.poll(() => app!.page.locator('.planner-file-unsaved').count()).toBe(1);
+
+    expect(await signalAndWait(app, 'SIGTERM', 2000)).toBe(0);
+  });
+
+  it.each(['SIGTERM', 'SIGHUP'] as const)(
+    'tells the page on %s, lets it save, and quits past its close interception',
+    async (signal) => {
+      app = await launchApp();
+      const dataDir = await app.invoke<string>('path_app_local_data_dir');
+      const saved = join(dataDir, 'working-copy.json');
+      await app.invoke('window_intercept_close', { enabled: true });
+      // Nothing is ending yet: a stray reply is refused and changes nothing.
+      expect(await app.invokeError('session_end_ready')).toMatch(/not ending/);
+      await app.page.evaluate((saved) => {
+        window.addEventListener('host-session-ending', () => {
+          void window
+            .__quilloryHost!.invoke('fs_write_text_file', { path: saved, contents: '{"safe":1}' })
+            .then(() => window.__quilloryHost!.invoke('session_end_ready', {}));
+        });
+      }, saved);
+
+      // Well before the 1.5 s the host would wait for a page that does not answer.
+      expect(await signalAndWait(app, signal, 1000)).toBe(0);
+      expect(readFileSync(saved, 'utf8')).toBe('{"safe":1}');
+    },
+  );
+
+  it('does not wait for a page that never answers, nor at all after a second signal', async () => {
+    app = await launchApp();
+    await app.invoke('window_intercept_close', { enabled: true });
+    await app.recordEvents(['host-session-ending']);
+    const timedOut = exitWithin(app, 2000);
+    app.process.kill('SIGTERM');
+    await expect.poll(() => app!.receivedEvents()).toEqual([['host-session-ending', null]]);
+    expect(await timedOut).toBe(0);
+    await app.kill();
+
+    app = await launchApp();
+    await app.invoke('window_intercept_close', { enabled: true });
+    await app.recordEvents(['host-session-ending']);
+    app.process.kill('SIGTERM');
+    await expect.poll(() => app!.receivedEvents()).toHaveLength(1);
+    expect(await signalAndWait(app, 'SIGTERM', 1000)).toBe(0);
   });
 });

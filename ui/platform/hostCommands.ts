@@ -118,6 +118,11 @@ export interface HostCommands {
   window_scale_factor: { args: WindowTarget; result: number };
   window_start_dragging: { args: Record<string, never>; result: null };
   window_intercept_close: { args: { enabled: boolean }; result: null };
+  /**
+   * The page's answer to HOST_SESSION_ENDING_EVENT once its work is safe: the application quits
+   * at once, without asking about unsaved changes. Rejects when the session is not ending.
+   */
+  session_end_ready: { args: Record<string, never>; result: null };
 }
 
 export type HostCommandName = keyof HostCommands;
@@ -127,3 +132,9 @@ export type HostResult<N extends HostCommandName> = HostCommands[N]['result'];
 /** Events the host raises in a page besides the menu events. */
 export const HOST_CLOSE_REQUESTED_EVENT = 'host-close-requested';
 export const HOST_DEEP_LINK_EVENT = 'host-deep-link';
+/**
+ * Raised in the main window when the session ends (SIGTERM, SIGHUP, SIGINT, the desktop logging
+ * out). The application quits 1.5 s later, or as soon as the page invokes `session_end_ready`,
+ * without asking about unsaved changes: the page saves what it must durably, then replies.
+ */
+export const HOST_SESSION_ENDING_EVENT = 'host-session-ending';

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QJsonArray>
 #include <QPixmap>
+#include <QSessionManager>
 #include <QWebEngineProfile>
 #include <cstdio>
 #include <memory>
@@ -17,13 +18,15 @@
 #include "app/EmbeddedAssets.h"
 #include "app/EngineSwitches.h"
 #include "app/LargeStack.h"
-#include "app/QuitOnSignal.h"
+#include "app/SessionEnd.h"
 #include "app/SingleInstance.h"
 #include "app/StartupOptions.h"
+#include "app/TerminationSignals.h"
 #include "menu/AppMenu.h"
 #include "menu/ShortcutsFile.h"
 #include "shell/AppScheme.h"
 #include "shell/AssetStore.h"
+#include "shell/HostPage.h"
 #include "shell/HostServices.h"
 #include "shell/HostWindow.h"
 #include "shell/WebProfile.h"
@@ -118,7 +121,6 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(config.identifier);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(applicationIcon(context->assets));
-    quitOnTerminationSignals(&app);
 
     const StartupOptions options = StartupOptions::parse(QApplication::arguments());
     const AppPaths paths = AppPaths::forIdentifier(config.identifier);
@@ -174,7 +176,26 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The session's end — a termination signal, or the desktop session manager asking for the
+    // work to be saved — lets the page save, then quits without the close interception's
+    // question about unsaved changes.
+    SessionEnd sessionEnd({[&windows] {
+                               HostWindow* main = windows->find(QStringLiteral("main"));
+                               if (!main || !main->page()->isRendererAlive()) return false;
+                               main->dispatchEvent(QString::fromLatin1(kSessionEndingEvent));
+                               return true;
+                           },
+                           [] { QCoreApplication::exit(0); }});
+    services.sessionEnd = &sessionEnd;
+    if (!onTerminationSignals(&app, [&sessionEnd] { sessionEnd.begin(); })) {
+        std::fprintf(stderr, "quillory: termination signals will end the application at once\n");
+    }
+    QObject::connect(
+        &app, &QGuiApplication::commitDataRequest, &sessionEnd,
+        [&sessionEnd](QSessionManager&) { sessionEnd.beginAndWait(); }, Qt::DirectConnection);
+
     const int status = QApplication::exec();
+    services.sessionEnd = nullptr;
     services.windows = nullptr;
     windows->destroyAll();
     windows.reset();

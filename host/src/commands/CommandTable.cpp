@@ -94,6 +94,8 @@ std::vector<CommandSpec> buildTable() {
         {QStringLiteral("window_start_dragging"), {}, &h::windowStartDragging},
         {QStringLiteral("window_intercept_close"), {{QStringLiteral("enabled"), Bool}},
          &h::windowInterceptClose},
+        // The page's answer to "host-session-ending": its work is safe, the application may go.
+        {QStringLiteral("session_end_ready"), {}, &h::sessionEndReady},
     };
 }
 

@@ -47,5 +47,6 @@ void windowOuterSize(CommandContext&, const QJsonObject&, const Reply&);
 void windowScaleFactor(CommandContext&, const QJsonObject&, const Reply&);
 void windowStartDragging(CommandContext&, const QJsonObject&, const Reply&);
 void windowInterceptClose(CommandContext&, const QJsonObject&, const Reply&);
+void sessionEndReady(CommandContext&, const QJsonObject&, const Reply&);
 
 }  // namespace quillory::handlers

@@ -1,4 +1,5 @@
-// Window commands; without a `label` they act on the calling window.
+// Window commands (without a `label` they act on the calling window), and the main window's
+// answer when the session ends.
 #include <QJsonObject>
 
 #include "commands/Handlers.h"
@@ -156,6 +157,16 @@ void windowInterceptClose(CommandContext& context, const QJsonObject& args, cons
         w.setInterceptClose(args.value(QStringLiteral("enabled")).toBool());
         return QJsonValue::Null;
     });
+}
+
+void sessionEndReady(CommandContext& context, const QJsonObject&, const Reply& reply) {
+    SessionEnd* sessionEnd = context.services.sessionEnd;
+    if (!sessionEnd || !sessionEnd->pageReady()) {
+        reply(CommandResult::failure(
+            QStringLiteral("session_end_ready: the session is not ending; nothing waits for it")));
+        return;
+    }
+    reply(CommandResult::success());
 }
 
 }  // namespace quillory::handlers

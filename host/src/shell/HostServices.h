@@ -4,6 +4,7 @@
 #include "app/AppConfig.h"
 #include "app/AppPaths.h"
 #include "app/DeepLinks.h"
+#include "app/SessionEnd.h"
 #include "commands/DialogService.h"
 #include "commands/FileAccess.h"
 #include "commands/Opener.h"
@@ -36,6 +37,7 @@ struct HostServices {
     const Opener opener;
     DeepLinks deepLinks;
     WindowManager* windows = nullptr;
+    SessionEnd* sessionEnd = nullptr;  // set while the event loop runs
 };
 
 }  // namespace quillory

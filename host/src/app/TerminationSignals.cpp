@@ -1,11 +1,10 @@
 // A signal handler may only write to a pipe; the event loop reads the other end.
-#include "app/QuitOnSignal.h"
+#include "app/TerminationSignals.h"
 
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QSocketNotifier>
 
 namespace quillory {
@@ -20,16 +19,16 @@ void onSignal(int) {
 
 }  // namespace
 
-bool quitOnTerminationSignals(QObject* app) {
+bool onTerminationSignals(QObject* context, std::function<void()> onSignalArrived) {
     if (::pipe2(wakeFds, O_CLOEXEC | O_NONBLOCK) != 0) return false;
-    auto* notifier = new QSocketNotifier(wakeFds[0], QSocketNotifier::Read, app);
-    QObject::connect(notifier, &QSocketNotifier::activated, app, [notifier] {
-        char buffer[16];
-        while (::read(wakeFds[0], buffer, sizeof buffer) > 0) {
-        }
-        notifier->setEnabled(false);
-        QCoreApplication::quit();
-    });
+    auto* notifier = new QSocketNotifier(wakeFds[0], QSocketNotifier::Read, context);
+    QObject::connect(notifier, &QSocketNotifier::activated, context,
+                     [handler = std::move(onSignalArrived)] {
+                         char buffer[16];
+                         while (::read(wakeFds[0], buffer, sizeof buffer) > 0) {
+                         }
+                         handler();
+                     });
     struct sigaction action = {};
     action.sa_handler = &onSignal;
     sigemptyset(&action.sa_mask);
