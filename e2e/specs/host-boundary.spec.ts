@@ -1,5 +1,6 @@
 // The host's boundary as the page meets it: what a page can reach outside the app:// origin,
-// what it can hand the system opener, and how the application ends when the session does.
+// what it can hand the system opener, how text files reach it, and how the application ends
+// when the session does.
 import { afterEach, describe, expect, it } from 'vitest';
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -157,6 +158,66 @@ describe('open_file_with_default_app', () => {
       path: join(dataDir, 'print-export.html'),
     });
     expect(error).toMatch(/No such file|not found|failed to start/i);
+  });
+});
+
+describe('text files', () => {
+  const text = '{"version":1,"planners":[{"id":"b1","name":"Små — Tide 🌊"}]}';
+  const encodings: Array<[string, Buffer]> = [
+    ['UTF-8', Buffer.from(text, 'utf8')],
+    ['UTF-8 with a mark', Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), Buffer.from(text)])],
+    [
+      'UTF-16LE with a mark',
+      Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(text, 'utf16le')]),
+    ],
+    [
+      'UTF-16BE with a mark',
+      Buffer.concat([Buffer.from([0xfe, 0xff]), Buffer.from(text, 'utf16le').swap16()]),
+    ],
+  ];
+
+  it('read the same through Open as at launch, in every encoding the page reads', async () => {
+    const dirs = makeDirs();
+    const given = join(dirs.root, 'Given.qlry');
+    writeFileSync(given, encodings[2][1]);
+    app = await launchApp({ dirs, files: [given] });
+    // At launch: the host's scheme serves it as UTF-8.
+    const served = await app.page.evaluate(
+      () =>
+        new Promise<string>((resolve) => {
+          const request = new XMLHttpRequest();
+          request.open('GET', '/~launch-file');
+          request.overrideMimeType('application/json; charset=utf-8');
+          request.onloadend = () => resolve(request.responseText);
+          request.send();
+        }),
+    );
+    expect(served).toBe(text);
+
+    // Through the Open panel.
+    const paths = encodings.map(([name, bytes]) => {
+      const path = join(dirs.root, `${name}.qlry`);
+      writeFileSync(path, bytes);
+      return path;
+    });
+    app.scriptDialogs(paths.map((path) => ({ path })));
+    for (const path of paths) {
+      const opened = await app.page.evaluate(() => window.__quilloryFiles!.hostOpenFile());
+      expect(opened, path).toEqual({ name: path.slice(dirs.root.length + 1), path, content: text });
+    }
+  });
+
+  it('Open rejects naming the chosen file when it cannot be read', async () => {
+    app = await launchApp();
+    const gone = join(app.dirs.root, 'Gone.qlry');
+    app.scriptDialogs([{ path: gone }]);
+    const error = await app.page.evaluate(() =>
+      window.__quilloryFiles!.hostOpenFile().then(
+        () => null,
+        (e: Error) => e.message,
+      ),
+    );
+    expect(error).toBe(`Could not read ${gone}: No such file or directory`);
   });
 });
 

@@ -1,5 +1,5 @@
 // Scoped file access: the app's folders and granted files only, symbolic links resolved before
-// the check, atomic replacement, OS errors.
+// the check, atomic replacement, errors that name the file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -188,13 +188,14 @@ TEST_F(FileAccessTest, ReplacingAFileKeepsItsPermissions) {
     EXPECT_EQ(readRaw(path), QByteArray("new"));
 }
 
-TEST_F(FileAccessTest, ReportsTheOperatingSystemsError) {
+TEST_F(FileAccessTest, ReportsTheOperatingSystemsErrorNamingTheFile) {
     FileAccess files({data_});
     QDir().mkpath(data_);
     const QString absent = data_ + QStringLiteral("/absent.json");
     const auto missing = files.read(absent);
     ASSERT_TRUE(failed(missing));
-    EXPECT_EQ(std::get<FileError>(missing).message, QStringLiteral("No such file or directory"));
+    EXPECT_EQ(std::get<FileError>(missing).message,
+              QStringLiteral("Could not read %1: No such file or directory").arg(absent));
     // A named pipe is refused at once instead of blocking the host until something writes to it.
     const QString pipe = data_ + QStringLiteral("/pipe");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);

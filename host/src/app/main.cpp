@@ -22,6 +22,7 @@
 #include "app/SingleInstance.h"
 #include "app/StartupOptions.h"
 #include "app/TerminationSignals.h"
+#include "commands/TextDecoding.h"
 #include "menu/AppMenu.h"
 #include "menu/ShortcutsFile.h"
 #include "shell/AppScheme.h"
@@ -136,10 +137,13 @@ int main(int argc, char** argv) {
                           Opener::fromEnvironment(), launchUrls);
     for (const QString& url : launchUrls) services.files.grant(DeepLinks::localPath(url));
 
+    // Served as UTF-8 whatever its encoding, decoded as the bridge's reads decode it.
     const LaunchFileReader launchFile = [&services]() -> FileResult<QByteArray> {
         const QString path = DeepLinks::localPath(services.deepLinks.launchUrls().value(0));
         if (path.isEmpty()) return FileError{QStringLiteral("No launch file")};
-        return services.files.read(path);
+        FileResult<QByteArray> read = services.files.read(path);
+        if (auto* bytes = std::get_if<QByteArray>(&read)) *bytes = textFileAsUtf8(*bytes);
+        return read;
     };
     std::unique_ptr<QWebEngineProfile> profile(createWebProfile(
         context->assets, {paths.dataDir, contentBaseUrl(options), launchFile}, nullptr));

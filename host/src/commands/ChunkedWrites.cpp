@@ -27,14 +27,19 @@ FileError ChunkedWrites::unknown(const QString& id) {
                 .arg(id)};
 }
 
-FileResult<QString> ChunkedWrites::begin(const QString& resolvedPath, const QObject* owner) {
+FileError ChunkedWrites::failed(const QString& path, const FileError& error) {
+    return {QStringLiteral("Could not write %1: %2").arg(path, error.message)};
+}
+
+FileResult<QString> ChunkedWrites::begin(const QString& path, const QString& resolvedPath,
+                                         const QObject* owner) {
     abandonIdle();
     if (openCount() >= kMaxOpen) return FileError{QStringLiteral("Too many writes are open")};
     auto begun = AtomicWrite::begin(resolvedPath);
-    if (const auto* error = std::get_if<FileError>(&begun)) return *error;
+    if (const auto* error = std::get_if<FileError>(&begun)) return failed(path, *error);
     const QString id = QStringLiteral("w%1").arg(++lastId_);
     writes_.emplace(
-        id, Write{std::move(std::get<std::unique_ptr<AtomicWrite>>(begun)), owner, clock_()});
+        id, Write{path, std::move(std::get<std::unique_ptr<AtomicWrite>>(begun)), owner, clock_()});
     watch(owner);
     if (!sweeper_.isActive()) sweeper_.start();
     return id;
@@ -46,7 +51,7 @@ FileResult<Done> ChunkedWrites::append(const QString& id, const QObject* owner,
     Write* write = find(id, owner);
     if (!write) return unknown(id);
     if (const auto appended = write->file->append(bytes); std::holds_alternative<FileError>(appended)) {
-        const FileError error = std::get<FileError>(appended);
+        const FileError error = failed(write->path, std::get<FileError>(appended));
         close(id);
         return error;
     }
@@ -59,8 +64,9 @@ FileResult<Done> ChunkedWrites::commit(const QString& id, const QObject* owner) 
     Write* write = find(id, owner);
     if (!write) return unknown(id);
     const FileResult<Done> committed = write->file->commit();
+    const QString path = write->path;
     close(id);
-    if (const auto* error = std::get_if<FileError>(&committed)) return *error;
+    if (const auto* error = std::get_if<FileError>(&committed)) return failed(path, *error);
     return Done{};
 }
 

@@ -35,8 +35,9 @@ public:
 
     // Opens a write to `resolvedPath` (already authorised, no symbolic link in it) for `owner`,
     // the calling window; only that owner can continue it, and its writes are abandoned when it
-    // is destroyed.
-    FileResult<QString> begin(const QString& resolvedPath, const QObject* owner);
+    // is destroyed. Errors name the file as `path`, the way the page asked for it.
+    FileResult<QString> begin(const QString& path, const QString& resolvedPath,
+                              const QObject* owner);
     FileResult<Done> append(const QString& id, const QObject* owner, const QByteArray& bytes);
     // Replaces the target with everything appended; the write is closed either way.
     FileResult<Done> commit(const QString& id, const QObject* owner);
@@ -49,6 +50,7 @@ public:
 
 private:
     struct Write {
+        QString path;
         std::unique_ptr<AtomicWrite> file;
         const QObject* owner;
         qint64 lastUsed;
@@ -59,6 +61,7 @@ private:
     void abandonOwnedBy(const QObject* owner);
     void close(const QString& id);
     static FileError unknown(const QString& id);
+    static FileError failed(const QString& path, const FileError& error);
 
     Clock clock_;
     std::map<QString, Write> writes_;

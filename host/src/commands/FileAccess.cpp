@@ -38,6 +38,10 @@ std::optional<QString> linkTarget(const QString& path) {
     return QFile::decodeName(buffer.left(length));
 }
 
+FileError failed(const char* action, const QString& path, const QString& reason) {
+    return {QStringLiteral("Could not %1 %2: %3").arg(QLatin1String(action), path, reason)};
+}
+
 }  // namespace
 
 FileAccess::FileAccess(const QStringList& roots, ChunkedWrites::Clock clock)
@@ -110,24 +114,33 @@ FileError FileAccess::denied(const QString& path) {
 FileResult<QByteArray> FileAccess::read(const QString& path) const {
     const auto resolved = authorise(path);
     if (!resolved) return denied(path);
-    return readFileNoFollow(*resolved);
+    FileResult<QByteArray> bytes = readFileNoFollow(*resolved);
+    if (const auto* error = std::get_if<FileError>(&bytes)) {
+        return failed("read", path, error->message);
+    }
+    return bytes;
 }
 
 FileResult<Done> FileAccess::write(const QString& path, const QByteArray& bytes) const {
     const auto resolved = authorise(path);
     if (!resolved) return denied(path);
     auto begun = AtomicWrite::begin(*resolved);
-    if (const auto* error = std::get_if<FileError>(&begun)) return *error;
+    if (const auto* error = std::get_if<FileError>(&begun)) {
+        return failed("write", path, error->message);
+    }
     AtomicWrite& file = *std::get<std::unique_ptr<AtomicWrite>>(begun);
     FileResult<Done> written = file.append(bytes);
     if (std::holds_alternative<Done>(written)) written = file.commit();
-    return written;
+    if (const auto* error = std::get_if<FileError>(&written)) {
+        return failed("write", path, error->message);
+    }
+    return Done{};
 }
 
 FileResult<QString> FileAccess::beginWrite(const QString& path, const QObject* owner) {
     const auto resolved = authorise(path);
     if (!resolved) return denied(path);
-    return openWrites_.begin(*resolved, owner);
+    return openWrites_.begin(path, *resolved, owner);
 }
 
 FileResult<Done> FileAccess::makeDirectory(const QString& path, bool recursive) const {

@@ -25,6 +25,7 @@ public:
     // The resolved absolute path when access is allowed; nullopt otherwise.
     std::optional<QString> authorise(const QString& path) const;
 
+    // Errors of reads and writes name the file as it was asked for, then the system's reason.
     FileResult<QByteArray> read(const QString& path) const;
     // Replaces the file atomically: a crash mid-write never leaves a half-written file.
     FileResult<Done> write(const QString& path, const QByteArray& bytes) const;

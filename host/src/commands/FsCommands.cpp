@@ -2,6 +2,7 @@
 #include <QJsonValue>
 
 #include "commands/Handlers.h"
+#include "commands/TextDecoding.h"
 #include "shell/HostServices.h"
 #include "shell/HostWindow.h"
 
@@ -30,7 +31,7 @@ const QObject* ownerOf(const CommandContext& context) { return context.window; }
 
 void fsReadTextFile(CommandContext& context, const QJsonObject& args, const Reply& reply) {
     replyWith(context.services.files.read(pathArg(args)), reply,
-              [](const QByteArray& bytes) { return QJsonValue(QString::fromUtf8(bytes)); });
+              [](const QByteArray& bytes) { return QJsonValue(decodeTextFile(bytes)); });
 }
 
 void fsReadBinaryFile(CommandContext& context, const QJsonObject& args, const Reply& reply) {

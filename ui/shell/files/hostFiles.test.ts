@@ -32,7 +32,8 @@ vi.mock('../../platform/host', () => ({
         host.files.set(path, args.contents as string);
         return null;
       case 'fs_read_text_file':
-        if (!host.files.has(path)) throw new Error('No such file or directory');
+        if (!host.files.has(path))
+          throw new Error(`Could not read ${path}: No such file or directory`);
         return host.files.get(path);
       case 'fs_write_text_begin': {
         if (!host.dirs.has(parent())) throw new Error('No such file or directory');
@@ -109,6 +110,19 @@ describe('panels', () => {
       expect(errors).not.toHaveBeenCalled();
     },
   );
+
+  it('opens the chosen file, and rejects naming it when it cannot be read', async () => {
+    host.files.set('/home/w/Story.qlry', '{"version":1}');
+    host.panel = ['/home/w/Story.qlry', ['/home/w/Gone.qlry']];
+    expect(await files.hostOpenFile()).toEqual({
+      name: 'Story.qlry',
+      path: '/home/w/Story.qlry',
+      content: '{"version":1}',
+    });
+    await expect(files.hostOpenFile()).rejects.toThrow(
+      'Could not read /home/w/Gone.qlry: No such file or directory',
+    );
+  });
 
   it('logs its own message and returns null when the write fails', async () => {
     host.panel = ['/nowhere/Story.qlry'];

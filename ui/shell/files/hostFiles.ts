@@ -1,6 +1,7 @@
 // The interface's only way to the user's files, the application's local data and the dashboard
 // window. Each service catches its own failures, logs one fixed line and returns an empty
-// result, so callers treat failure and cancellation alike and keep their previous state.
+// result, so callers treat failure and cancellation alike and keep their previous state — except
+// hostOpenFile, whose caller must tell the writer why the chosen file did not open.
 import { invoke } from '../../platform/host';
 import type { FileFilter } from '../../platform/hostCommands';
 import { bytesToBase64, fileNameOf, isPlainFileName, joinPath, singlePath } from './paths';
@@ -193,15 +194,28 @@ export async function hostSaveFile(
   }
 }
 
+/**
+ * Open panel for a project file, then its text (UTF-8, or UTF-16 with a byte-order mark). Null
+ * when the panel is cancelled or cannot be shown. When the chosen file cannot be read (missing,
+ * unreadable) it rejects with an Error whose message is the host's, naming the file and the
+ * reason — "Could not read /home/w/Story.qlry: No such file or directory" — for the caller to
+ * show.
+ */
 export async function hostOpenFile(): Promise<OpenedFile | null> {
+  let path: string | null;
   try {
-    const path = await askOpenPath(PROJECT_FILTER);
-    if (path === null) return null;
+    path = await askOpenPath(PROJECT_FILTER);
+  } catch (error) {
+    console.error('Host open error:', error);
+    return null;
+  }
+  if (path === null) return null;
+  try {
     const content = await invoke('fs_read_text_file', { path });
     return { name: fileNameOf(path), path, content };
   } catch (error) {
     console.error('Host open error:', error);
-    return null;
+    throw error instanceof Error ? error : new Error(`Could not read ${path}: ${String(error)}`);
   }
 }
 
