@@ -44,7 +44,7 @@ export {
   hostWriteJsonText,
   hostWriteToPath,
 } from './files/hostFiles';
-export type { ImportedFile, OpenedFile, SavedFile } from './files/hostFiles';
+export type { ImportedFile, OpenedFile, SavedFile, TextSource } from './files/hostFiles';
 export { exposeServicesForDiagnostics } from './diagnostics';
 export { NavHeader } from './header/NavHeader';
 export { ComingSoonPage } from './frame/ComingSoonPage';

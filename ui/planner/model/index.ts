@@ -26,6 +26,7 @@ export {
   revertValue,
 } from './history';
 export type { BuildDocumentInput } from './buildDocument';
+export { isRecord } from './guards';
 export { buildDocument, serialiseDocument, serialiseDocumentInPieces } from './buildDocument';
 export type { FetchLike, FetchLikeInit, FetchLikeResponse } from './cardCache';
 export { CardCache } from './cardCache';
@@ -65,6 +66,28 @@ export type { ReadDocumentFailure, ReadDocumentResult, ReadDocumentSuccess } fro
 export { INVALID_DOCUMENT_MESSAGE, readDocument } from './readDocument';
 export type { CarriedParts, FileWrite, ReadEffects, StorageWrite } from './readEffects';
 export { DEFAULT_CHARACTER_ORDER } from './readEffects';
+export type {
+  Chunk,
+  ChunkRef,
+  ProseChanges,
+  ProseField,
+  ProseJournal,
+  ProseRefs,
+  StoredProse,
+} from './proseChunks';
+export {
+  PROSE_FIELDS,
+  STORED_PROSE_FIELD,
+  chunkFileText,
+  chunkOf,
+  chunkRef,
+  chunksIn,
+  leanBoard,
+  proseFiles,
+  readJournal,
+  resolveStoredBoard,
+  storedProseOf,
+} from './proseChunks';
 export type { RecordEntry, RecordName, RecordScope } from './recordTable';
 export {
   PROJECT_VIEW_KEYS,

@@ -283,17 +283,24 @@ export async function hostWriteJson(fileName: string, value: unknown): Promise<v
   return hostWriteJsonText(fileName, JSON.stringify(value));
 }
 
-/** `hostWriteJson` for a value already serialised (the caller has its text at hand). */
-export async function hostWriteJsonText(fileName: string, contents: string): Promise<void> {
+/**
+ * `hostWriteJson` for a value already serialised (the caller has its text at hand), or for text
+ * made in pieces as it is sent: then `contents` makes the pieces, once per attempt.
+ */
+export async function hostWriteJsonText(
+  fileName: string,
+  contents: string | (() => TextSource),
+): Promise<void> {
+  const text = (): TextSource => (typeof contents === 'function' ? contents() : contents);
   try {
     const { dir, path } = await localDataPath(fileName);
     try {
-      await writeText(path, contents);
+      await writeText(path, text());
       return;
     } catch {
       await invoke('fs_mkdir', { path: dir, recursive: true }).catch(() => undefined);
     }
-    await writeText(path, contents);
+    await writeText(path, text());
   } catch (error) {
     console.error('Host write json error:', error);
   }

@@ -1,10 +1,20 @@
 // Showing the planner page: closed the first time after launch (unless a file was given to the
 // application), later the stored project comes back unless it was closed.
-import { LEGACY_BOARD_KEY, REGISTRY_FILE, REGISTRY_KEY, newBoard, readRegistry } from '../../model';
+import {
+  LEGACY_BOARD_KEY,
+  MAX_BOARDS,
+  REGISTRY_FILE,
+  REGISTRY_KEY,
+  isRecord,
+  newBoard,
+  readRegistry,
+  storedProseOf,
+} from '../../model';
 import type { PlannerRegistry } from '../../model';
 import { takeDeferredFileUrl } from '../../../platform/deferredFile';
 import { readStorage, readStorageJson, removeStorage } from '../../../platform/storage';
 import type { Workspace } from '../state/workspace';
+import { resolveStoredBoards } from '../storage/proseStore';
 import { legacyPhotoKeys } from '../storage/showBoard';
 import {
   CHAPTER_VIEW_KEY,
@@ -28,22 +38,39 @@ let shownSinceLaunch = false;
  * behind the application-data mirror, which the host writes at once after every change: the
  * mirror is preferred whenever it holds a usable registry, and copied back to local storage.
  */
-async function storedRegistry(): Promise<PlannerRegistry> {
+async function storedRegistry(): Promise<{ registry: PlannerRegistry; wholeIds: Set<string> }> {
   // A mirror write still under way (the page was left just after an edit or a load) would leave
   // the file older than local storage: it is waited for, so an older mirror never wins.
   await dataFilesSettled();
   const local: unknown = readStorageJson(REGISTRY_KEY);
   const mirror: unknown = await readDataFile(REGISTRY_FILE);
   const legacy = readStorageJson(LEGACY_BOARD_KEY);
-  const fromMirror = readRegistry(mirror);
+  const fromMirror = readRegistry(await withProse(mirror));
   if (fromMirror) {
     if (JSON.stringify(mirror) !== JSON.stringify(local)) storeJson(REGISTRY_KEY, mirror);
-    return fromMirror;
+    return { registry: fromMirror, wholeIds: storedWhole(mirror) };
   }
-  const registry = readRegistry(local, legacy);
-  if (registry) return registry;
+  const registry = readRegistry(await withProse(local), legacy);
+  if (registry) return { registry, wholeIds: storedWhole(local) };
   const board = newBoard('Board', 3);
-  return { planners: [board], activeId: board.id };
+  return { registry: { planners: [board], activeId: board.id }, wholeIds: new Set() };
+}
+
+/** A stored registry with its boards' prose read back from their files. */
+async function withProse(stored: unknown): Promise<unknown> {
+  if (!isRecord(stored) || !Array.isArray(stored.planners)) return stored;
+  return { ...stored, planners: await resolveStoredBoards(stored.planners.slice(0, MAX_BOARDS)) };
+}
+
+/** Ids of the boards a stored registry holds whole, prose included (as older versions wrote). */
+function storedWhole(stored: unknown): Set<string> {
+  const planners = isRecord(stored) && Array.isArray(stored.planners) ? stored.planners : [];
+  return new Set(
+    planners
+      .filter((board) => isRecord(board) && storedProseOf(board) === null)
+      .map((board) => (board as { id?: unknown }).id)
+      .filter((id): id is string => typeof id === 'string'),
+  );
 }
 
 function readRecents(): string[] {
@@ -52,7 +79,7 @@ function readRecents(): string[] {
 }
 
 export async function restoreStoredProject(ws: Workspace): Promise<void> {
-  const registry = await storedRegistry();
+  const { registry, wholeIds } = await storedRegistry();
   const ids = registry.planners.map((board) => board.id);
   sweepStrays(registry.activeId, ids);
   sweepHistories(ids);
@@ -69,7 +96,9 @@ export async function restoreStoredProject(ws: Workspace): Promise<void> {
     collaborator: remembered?.collaborator ?? null,
     baseSnapshot: remembered?.baseSnapshot ?? null,
     chapterView: readStorage(CHAPTER_VIEW_KEY) === '1',
-    show: { readLegacyPhotos: true, readStackNotesFile: true },
+    // The stack-notes file kept a board's beat prose before the prose files did: it is read
+    // only for a board stored whole, never over prose read back from the prose files.
+    show: { readLegacyPhotos: true, readStackNotesFile: wholeIds.has(registry.activeId) },
   });
   // The older local copies of the shown board's photos now live in its files.
   const shown = ws.state.board;

@@ -39,12 +39,13 @@ describe('project snapshots', () => {
       charNotesData: '{}',
       locProfilesData: '{"Mill":{}}',
     });
-    expect(restoreWrites(snapshot)).toEqual([
-      ['mrw-planners-v1', registry],
-      ['mrw-story-questions-v1-ns', '[{"id":"sq-1"}]'],
-      ['mrw-char-profiles-v1-ns', '{}'],
-      ['mrw-char-notes-v1-ns', '{}'],
-      ['mrw-loc-profiles-v1-ns', '{"Mill":{}}'],
+    // Each text goes back to local storage and to the file that keeps it durably.
+    expect(restoreWrites(snapshot).map((w) => [w.key, w.file, w.text])).toEqual([
+      ['mrw-planners-v1', 'mrw-planners-v1.json', registry],
+      ['mrw-story-questions-v1-ns', 'mrw-story-questions-v1-ns.json', '[{"id":"sq-1"}]'],
+      ['mrw-char-profiles-v1-ns', 'mrw-char-profiles-v1-ns.json', '{}'],
+      ['mrw-char-notes-v1-ns', 'mrw-char-notes-v1-ns.json', '{}'],
+      ['mrw-loc-profiles-v1-ns', 'mrw-loc-profiles-v1-ns.json', '{"Mill":{}}'],
     ]);
   });
 

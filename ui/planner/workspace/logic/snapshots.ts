@@ -1,6 +1,14 @@
 // Project snapshots: a named copy of the registry and four project records, restorable later.
-import { REGISTRY_KEY, projectStorageKeys, recordId } from '../../model';
-import type { RandomBytes } from '../../model';
+import {
+  RECORD_TABLE,
+  REGISTRY_FILE,
+  REGISTRY_KEY,
+  projectStorageKeys,
+  recordFile,
+  recordId,
+  recordKey,
+} from '../../model';
+import type { RandomBytes, RecordName } from '../../model';
 
 export interface ProjectSnapshot {
   id: string;
@@ -95,15 +103,27 @@ export function readSnapshots(stored: unknown): ProjectSnapshot[] {
   });
 }
 
-/** The key/text pairs a restore writes back, under the snapshot's own namespace. */
-export function restoreWrites(snapshot: ProjectSnapshot): Array<[string, string]> {
-  const keys = snapshotSourceKeys(snapshot.namespace);
+/** One text a restore writes back: to local storage and to the durable file that keeps it. */
+export interface RestoreWrite {
+  key: string;
+  file: string;
+  text: string;
+}
+
+/** The texts a restore writes back, under the snapshot's own namespace. */
+export function restoreWrites(snapshot: ProjectSnapshot): RestoreWrite[] {
+  const ns = snapshot.namespace;
+  const record = (name: RecordName, text: string | undefined, empty: string): RestoreWrite => ({
+    key: recordKey(RECORD_TABLE[name], ns),
+    file: recordFile(RECORD_TABLE[name], ns),
+    text: text ?? empty,
+  });
   return [
-    [REGISTRY_KEY, snapshot.plannersData],
-    [keys.storyQuestions, snapshot.storyQuestionsData ?? '[]'],
-    [keys.charProfiles, snapshot.charProfilesData ?? '{}'],
-    [keys.charNotes, snapshot.charNotesData ?? '{}'],
-    [keys.locationProfiles, snapshot.locProfilesData ?? '{}'],
+    { key: REGISTRY_KEY, file: REGISTRY_FILE, text: snapshot.plannersData },
+    record('storyQuestions', snapshot.storyQuestionsData, '[]'),
+    record('charProfiles', snapshot.charProfilesData, '{}'),
+    record('charNotes', snapshot.charNotesData, '{}'),
+    record('locationProfiles', snapshot.locProfilesData, '{}'),
   ];
 }
 

@@ -61,7 +61,8 @@ describe('the registry of a loaded project', () => {
     expect(storedNames()).toBeNull();
     await vi.advanceTimersByTimeAsync(5000);
     expect(storedNames()).toEqual(['Harbour']);
-    expect(host.writes).toContain('/data/mrw-planners-v1.json');
+    // The mirror follows the board's prose pack, which is written in parts between tasks.
+    await vi.waitFor(() => expect(host.writes).toContain('/data/mrw-planners-v1.json'));
   });
 
   it('is written at once by an edit, and the write under way cannot bring back the older board', async () => {
@@ -81,9 +82,8 @@ describe('the registry of a loaded project', () => {
     const setItem = vi.spyOn(Storage.prototype, 'setItem');
     const registryWrites = () => setItem.mock.calls.filter(([key]) => key === REGISTRY_KEY).length;
     await load('Harbour');
-    while (!host.writes.includes('/data/mrw-planners-v1.json')) {
-      await vi.advanceTimersToNextTimerAsync();
-    }
+    await vi.advanceTimersByTimeAsync(5000);
+    await vi.waitFor(() => expect(host.writes).toContain('/data/mrw-planners-v1.json'));
     ws.syncBoardList();
     await vi.advanceTimersByTimeAsync(5000);
     expect(registryWrites()).toBe(1);

@@ -4,7 +4,7 @@ import { invoke } from '../../../platform/host';
 import { whenIdle } from '../../../platform/idle';
 import { minWindowWidth } from '../logic/sidePanels';
 import { mergeShownBoard } from '../logic/boards';
-import { RECORD_NAMES } from '../../model';
+import { RECORD_NAMES, isDemoBoard } from '../../model';
 import type { PlannerBoard } from '../../model';
 import type { WorkspaceStore } from '../state/store';
 import type { WorkspaceState } from '../state/workspaceState';
@@ -18,8 +18,10 @@ import {
   registryWriteSteps,
   writeRegistry,
 } from './workingStorage';
+import { forgetProse, onlyProseChanged, writeProseChange } from './proseStore';
 
 const MEDIA_FIELDS = ['slotPhotos', 'stackPhotos', 'stackNotes'] as const;
+const PHOTO_FIELDS = ['slotPhotos', 'stackPhotos'] as const;
 
 /** The registry's boards and shown board as the store holds them; null when nothing is open. */
 function registryOf(state: WorkspaceState): [PlannerBoard[], string] | null {
@@ -113,13 +115,27 @@ function persist(
   const { board } = next;
   if (next.open && board && !next.loading) {
     if (next.lastChange === 'load') {
+      forgetProse(next.boards.map((b) => b.id));
       loaded.schedule();
     } else if (next.lastChange === 'edit' || next.lastChange === 'boards') {
       loaded.cancel();
-      writeCurrentRegistry(next);
+      // Prose typed into the shown board is kept by its journal alone; anything else about the
+      // boards rewrites the registry (lean: references in place of prose).
+      const proseOnly =
+        next.lastChange === 'edit' &&
+        !loaded.waiting &&
+        previous.board !== null &&
+        next.boards === previous.boards &&
+        onlyProseChanged(previous.board, board) &&
+        writeProseChange(board);
+      if (!proseOnly) writeCurrentRegistry(next);
     }
-    if (next.lastChange === 'edit' && previous.board?.id === board.id) {
+    if (next.lastChange === 'edit' && previous.board?.id === board.id && isDemoBoard(board)) {
+      // Demo boards keep their texts out of the registry: their media and prose have files.
       const changed = MEDIA_FIELDS.filter((field) => board[field] !== previous.board?.[field]);
+      if (changed.length > 0) writeBoardFiles(board, changed);
+    } else if (next.lastChange === 'edit' && previous.board?.id === board.id) {
+      const changed = PHOTO_FIELDS.filter((field) => board[field] !== previous.board?.[field]);
       if (changed.length > 0) writeBoardFiles(board, changed);
     }
     if (next.lastChange === 'records' && next.namespace) {

@@ -21,7 +21,7 @@ import {
   writeStorage,
   writeStorageJson,
 } from '../../../platform/storage';
-import { ARC_UPDATED_EVENT, hostReadJson, hostWriteJson, hostWriteJsonText } from '../../../shell';
+import { ARC_UPDATED_EVENT } from '../../../shell';
 import { discardProjectKeys, orphanHistoryKeys, strayKeys, strayPhotoKeys } from '../logic/sweeps';
 
 export const QUOTA_EXCEEDED_EVENT = 'mrw-quota-exceeded';
@@ -48,76 +48,41 @@ export function removeKeys(keys: Iterable<string>): void {
   for (const key of keys) removeStorage(key);
 }
 
-/**
- * Application-data files are written one at a time per file, and a write asked for while one is
- * under way waits and then writes only the latest value: the file never ends older than memory,
- * and a burst of keystrokes costs two writes, not one per key.
- */
-const fileWrites = new Map<string, { running: Promise<void>; next: { value: unknown } | null }>();
-
-interface DataFileWrite {
-  value: unknown;
-  text?: string;
-}
-
-export function writeDataFile(file: string, value: unknown, text?: string): Promise<void> {
-  const write: DataFileWrite = { value, text };
-  const entry = fileWrites.get(file);
-  if (entry) {
-    entry.next = write;
-    return entry.running;
-  }
-  const state = { running: Promise.resolve(), next: null as DataFileWrite | null };
-  const run = async (first: DataFileWrite): Promise<void> => {
-    let current = first;
-    for (;;) {
-      // A value already serialised for local storage is not serialised a second time.
-      if (current.text !== undefined) await hostWriteJsonText(file, current.text);
-      else await hostWriteJson(file, current.value);
-      if (!state.next) break;
-      current = state.next;
-      state.next = null;
-    }
-    fileWrites.delete(file);
-  };
-  state.running = run(write);
-  fileWrites.set(file, state);
-  return state.running;
-}
-
-/** Resolves when every application-data write asked for so far has finished. */
-export async function dataFilesSettled(): Promise<void> {
-  while (fileWrites.size > 0) await Promise.all([...fileWrites.values()].map((e) => e.running));
-}
-
-export const readDataFile = (file: string): Promise<unknown> => hostReadJson(file);
+export { dataFilesSettled, readDataFile, writeDataFile } from './dataFiles';
+import { dataFilesSettled, readDataFile, writeDataFile, writeDataFileText } from './dataFiles';
+import { leanRegistryBoards } from './proseStore';
 
 /**
- * The registry write in its steps: serialise, store, announce ("arc-updated", whose listeners
- * read the stored registry back), mirror to the application-data file. A caller with time to
- * spare runs them in separate tasks, since for a long project each is a pause of its own.
+ * The registry write in its steps: the boards stored lean (prose replaced by references, new
+ * chunks queued for their files) and serialised, stored, announced ("arc-updated", whose
+ * listeners read the stored registry back), mirrored to the application-data file. A caller with
+ * time to spare runs them in separate tasks, since for a long project each is a pause of its own.
  */
 export function registryWriteSteps(
   boards: readonly PlannerBoard[],
   activeId: string,
 ): Array<() => void> {
-  const registry = registryForStorage(boards, activeId);
   let text: string | null = null;
   return [
     () => {
-      text = JSON.stringify(registry);
+      const stripped = registryForStorage(boards, activeId);
+      text = JSON.stringify({ planners: leanRegistryBoards(stripped.planners), activeId });
     },
     () => {
       if (text !== null) storeText(REGISTRY_KEY, text);
     },
     () => queueMicrotask(() => window.dispatchEvent(new CustomEvent(ARC_UPDATED_EVENT))),
-    () => void writeDataFile(REGISTRY_FILE, registry, text ?? undefined),
+    () => {
+      // After the prose files it names, never before (the queue keeps the order).
+      if (text !== null) void writeDataFileText(REGISTRY_FILE, () => text!, { sealing: true });
+    },
   ];
 }
 
 /**
  * Write the registry: photos stripped (they have their own files), demo boards' texts stripped
- * (the built-in demo has them); mirrored to the application-data file; "arc-updated" follows.
+ * (the built-in demo has them), prose kept by reference; mirrored to the application-data file;
+ * "arc-updated" follows.
  */
 export function writeRegistry(boards: readonly PlannerBoard[], activeId: string): void {
   for (const step of registryWriteSteps(boards, activeId)) step();

@@ -1,0 +1,73 @@
+// Application-data files are written through one queue, in the order the writes were asked for:
+// the host replaces each file atomically, and a later file on disk never leaves an earlier one
+// behind it. Order is what keeps the stores consistent after a hard stop: the prose a registry
+// refers to reaches the disk before the registry does. A write asked for while another write of
+// the same file still waits replaces it, at the end of the queue, unless a write queued since
+// relies on it (`sealing`): a burst of keystrokes costs a few writes, not one per key.
+import type { TextSource } from '../../../shell';
+import { hostReadJson, hostWriteJsonText } from '../../../shell';
+
+interface QueuedWrite {
+  file: string;
+  text: () => TextSource;
+  /** Later writes may rely on this one having been made: it is no longer replaced. */
+  sealed: boolean;
+  done: Promise<void>;
+  finish: () => void;
+}
+
+const queue: QueuedWrite[] = [];
+let running: Promise<void> | null = null;
+
+export interface DataFileWriteOptions {
+  /** What is already on the queue must reach the disk before this write (nothing is replaced). */
+  sealing?: boolean;
+}
+
+/** Queue a write of `text` (made when the write is sent) to a file of the local data directory. */
+export function writeDataFileText(
+  file: string,
+  text: () => TextSource,
+  options: DataFileWriteOptions = {},
+): Promise<void> {
+  if (options.sealing) for (const write of queue) write.sealed = true;
+  let finish = () => undefined as void;
+  const done = new Promise<void>((resolve) => (finish = resolve));
+  const replaced = queue.findIndex((write) => write.file === file && !write.sealed);
+  if (replaced >= 0) {
+    const [earlier] = queue.splice(replaced, 1);
+    void done.then(earlier.finish);
+  }
+  queue.push({ file, text, sealed: false, done, finish });
+  running ??= drain();
+  return done;
+}
+
+/** Queue a JSON file write; `text`, when given, is `value` already serialised. */
+export function writeDataFile(file: string, value: unknown, text?: string): Promise<void> {
+  return writeDataFileText(file, () => text ?? JSON.stringify(value));
+}
+
+async function drain(): Promise<void> {
+  for (let write = queue.shift(); write; write = queue.shift()) {
+    try {
+      // Failures are reported by the host file service; the queue goes on.
+      await hostWriteJsonText(write.file, write.text);
+    } finally {
+      write.finish();
+    }
+  }
+  running = null;
+}
+
+/** Resolves when every application-data write asked for so far has reached the host. */
+export async function dataFilesSettled(): Promise<void> {
+  while (running) await running;
+}
+
+/** True while no write is queued or under way. */
+export function dataFilesIdle(): boolean {
+  return running === null;
+}
+
+export const readDataFile = (file: string): Promise<unknown> => hostReadJson(file);
