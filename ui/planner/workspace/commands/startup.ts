@@ -130,13 +130,22 @@ function rememberedSession(namespace: string): Session | null {
 /** Called when the page goes away: the file binding outlives the page for the same project. */
 export function rememberSession(ws: Workspace): void {
   ws.flushEditors();
+  if (window.__quilloryPlanner === ws) delete window.__quilloryPlanner;
   const { namespace, binding, demo, collaborator, baseSnapshot, open } = ws.state;
   lastSession = open && namespace ? { namespace, binding, demo, collaborator, baseSnapshot } : null;
   void dataFilesSettled();
 }
 
+declare global {
+  interface Window {
+    /** The shown planner's workspace, for the end-to-end tests (as the page's services are). */
+    __quilloryPlanner?: Workspace;
+  }
+}
+
 /** The start-up sequence of one showing of the page. */
 export async function showPlanner(ws: Workspace, files: FileCommands): Promise<void> {
+  window.__quilloryPlanner = ws;
   ws.store.update('view', { chapterView: readStorage(CHAPTER_VIEW_KEY) === '1' });
   if (!shownSinceLaunch) {
     shownSinceLaunch = true;

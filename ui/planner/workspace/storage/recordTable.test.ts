@@ -11,7 +11,7 @@ import {
   newProjectBoard,
   emptyRecords,
 } from '../../model';
-import type { RecordName } from '../../model';
+import { RECORD_SAMPLES } from './recordSamples';
 import { discardProjectKeys, strayKeys } from '../logic/sweeps';
 import { Workspace } from '../state/workspace';
 import { startPersistence } from './persistence';
@@ -32,70 +32,6 @@ vi.mock('../../../platform/host', () => ({
   },
   isHosted: () => false,
 }));
-
-/** A value of each record that its reader keeps as it is (and that differs from empty). */
-const SAMPLES: { [K in RecordName]: unknown } = {
-  charProfiles: { Mara: [{ id: 'm1', type: 'want', text: 'To leave the island' }] },
-  charNotes: { Mara: 'Keeps the lighthouse log.' },
-  locationProfiles: { Harbour: { notes: 'Salt on everything.', photo: null, entries: [] } },
-  charColors: { Mara: '#c2410c' },
-  storyQuestions: [
-    {
-      id: 'sq-1',
-      text: 'Who rang the bell?',
-      type: 'central',
-      status: 'open',
-      stackIdx: null,
-      notes: '',
-      raisedAt: 0,
-      answeredAt: null,
-      stages: [],
-    },
-  ],
-  plantPayoffs: [
-    {
-      id: 'pp-1',
-      name: 'The brass key',
-      type: 'object',
-      status: 'open',
-      stackIdx: null,
-      notes: '',
-      plantedAt: 0,
-      payoffAt: null,
-      appearances: [],
-    },
-  ],
-  cmmState: { groups: [{ id: 'grp-1' }], links: [] },
-  charRelTree: {
-    relationships: [{ a: 'Mara', b: 'Ansel' }],
-    charTitles: {},
-    nodePositions: {},
-    clusters: [],
-  },
-  charPhotos: { Mara: 'data:image/jpeg;base64,/9j/4AAQ' },
-  snapshots: [{ id: 'snap-1', name: 'Before the storm' }],
-  customTemplates: [{ id: 'ct-1', name: 'Heist' }],
-  chapterActMap: { 'Chapter 1': 'Act 1' },
-  storyDateZones: [{ id: 'zone-1', label: 'Winter' }],
-  knowledgeItems: [
-    {
-      id: 'kn-1',
-      name: 'The letter is forged',
-      type: 'secret',
-      status: 'open',
-      stackIdx: null,
-      notes: '',
-      raisedAt: 0,
-      resolvedAt: null,
-      stages: [],
-    },
-  ],
-  charBios: { Mara: { age: '34' } },
-  charFacts: { Mara: [{ id: 'f1', category: 'events', text: 'Lost the lamp' }] },
-  charBackstory: { Mara: [{ id: 'b1', category: 'childhood', text: 'Grew up on the ferry' }] },
-  extraChars: ['The Keeper'],
-  extraLocations: ['The Breakwater'],
-};
 
 const NS = 'ns-1';
 let ws: Workspace;
@@ -127,7 +63,7 @@ const stored = (file: string): unknown => {
 };
 
 describe.each(RECORD_ENTRIES.map((entry) => [entry.name, entry] as const))('%s', (name, entry) => {
-  const sample = SAMPLES[name];
+  const sample = RECORD_SAMPLES[name];
 
   it('is saved to its file (and local storage) and read back, from either', async () => {
     ws.setRecord(name, sample as never);

@@ -1,0 +1,143 @@
+// Every project record and the board's prose in the real application: an edit of each survives
+// leaving the planner, and a hard kill followed by a restart; keys other features own survive
+// New Project.
+import { afterEach, describe, expect, it } from 'vitest';
+import { existsSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { launchApp, makeDirs } from '../harness/app';
+import type { LaunchOptions, RunningApp } from '../harness/app';
+import { RECORD_SAMPLES } from '../../ui/planner/workspace/storage/recordSamples';
+
+let app: RunningApp | undefined;
+afterEach(async () => {
+  await app?.kill().catch(() => undefined);
+  app = undefined;
+});
+
+async function start(options: LaunchOptions = {}): Promise<RunningApp> {
+  const launched = await launchApp(options);
+  await launched.page.waitForFunction(() => !document.getElementById('splash'));
+  await launched.dismissWhatsNew();
+  return launched;
+}
+
+async function navigate(target: RunningApp, path: string): Promise<void> {
+  await target.page.evaluate(
+    (p) => window.dispatchEvent(new CustomEvent('host-navigate', { detail: p })),
+    path,
+  );
+}
+
+async function openPlanner(target: RunningApp): Promise<void> {
+  await navigate(target, '/planner');
+  await target.page.locator('.planner-page').waitFor();
+}
+
+async function leaveAndReturn(target: RunningApp): Promise<void> {
+  await navigate(target, '/');
+  await target.page.locator('.planner-page').waitFor({ state: 'detached' });
+  await openPlanner(target);
+  await expect
+    .poll(() => target.page.evaluate(() => window.__quilloryPlanner?.state.open))
+    .toBe(true);
+}
+
+async function newProject(target: RunningApp): Promise<void> {
+  await target.page.evaluate(() => window.dispatchEvent(new CustomEvent('host-file-new')));
+  await expect
+    .poll(() => target.page.evaluate(() => window.__quilloryPlanner?.state.open))
+    .toBe(true);
+}
+
+const PROSE = 'The gate was already open when she reached it.';
+
+/** Every record set to its sample, and prose typed into the first beat of the first scene. */
+async function editEverything(target: RunningApp): Promise<void> {
+  await target.page.evaluate(
+    ([samples, prose]) => {
+      const ws = window.__quilloryPlanner!;
+      for (const [name, value] of Object.entries(samples)) {
+        ws.setRecord(name as never, value as never);
+      }
+      ws.editBoard((state) => {
+        const board = state.board;
+        const slotStacks = board.slotStacks!.slice();
+        slotStacks[0] = [-1];
+        const stackNotes = (board.stackNotes ?? board.slotIds.map(() => null)).slice();
+        stackNotes[0] = [prose];
+        return { ...state, board: { ...board, slotStacks, stackNotes } };
+      });
+      // Then prose alone, as the writer goes on typing: kept by the board's prose journal.
+      ws.editBoard((state) => {
+        const stackNotes = state.board.stackNotes!.slice();
+        stackNotes[0] = [`${prose} The lamps were out.`];
+        return { ...state, board: { ...state.board, stackNotes } };
+      });
+    },
+    [RECORD_SAMPLES, PROSE] as const,
+  );
+}
+
+async function expectEverything(target: RunningApp): Promise<void> {
+  const [records, prose] = await target.page.evaluate(() => {
+    const { records, board } = window.__quilloryPlanner!.state;
+    return [records, board?.stackNotes?.[0]] as const;
+  });
+  for (const [name, value] of Object.entries(RECORD_SAMPLES)) {
+    expect({ name, value: records[name as keyof typeof records] }).toEqual({ name, value });
+  }
+  expect(prose).toEqual([`${PROSE} The lamps were out.`]);
+}
+
+describe('project records in working storage', () => {
+  it('every record and the prose survive leaving the planner and a hard kill', async () => {
+    const dirs = makeDirs();
+    app = await start({ dirs });
+    await openPlanner(app);
+    await newProject(app);
+    await editEverything(app);
+    await leaveAndReturn(app);
+    await expectEverything(app);
+
+    // Killed once the writes have reached the disk (within a second of the edit).
+    const dataDir = await app.invoke<string>('path_app_local_data_dir');
+    const ns = await app.page.evaluate(() => window.__quilloryPlanner!.state.namespace!);
+    const written = (file: string, text: string) =>
+      existsSync(join(dataDir, file)) && readFileSync(join(dataDir, file), 'utf8').includes(text);
+    await expect
+      .poll(
+        () =>
+          written(`mrw-extra-locs-v1-${ns}.json`, 'The Breakwater') &&
+          written(`mrw-prose-journal-v1-${ns}.json`, 'The lamps were out.'),
+        { timeout: 1000 },
+      )
+      .toBe(true);
+    await app.kill('SIGKILL');
+
+    app = await start({ dirs });
+    await openPlanner(app);
+    await leaveAndReturn(app);
+    await expectEverything(app);
+  });
+
+  it('New Project keeps what other features store: favourites, seen notices, recents', async () => {
+    app = await start();
+    await openPlanner(app);
+    const kept = {
+      'mrw-favourites': '[12,40]',
+      'mrw-psych-favourites': '[-100012]',
+      'mrw-seen': '{"whatsNew":"1.5.19"}',
+      'mrw-collab-name': 'Ines',
+    };
+    await app.page.evaluate((entries) => {
+      for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
+    }, kept);
+    await newProject(app);
+    await leaveAndReturn(app);
+    const stored = await app.page.evaluate(
+      (keys) => keys.map((key) => localStorage.getItem(key)),
+      Object.keys(kept),
+    );
+    expect(stored).toEqual(Object.values(kept));
+  });
+});
