@@ -9,6 +9,8 @@ namespace quillory {
 SessionEnd::SessionEnd(Hooks hooks, int replyTimeoutMs, QObject* parent)
     : QObject(parent), hooks_(std::move(hooks)) {
     replyTimeout_.setSingleShot(true);
+    // The page gets all of its time: a coarse timer may fire 5 % early.
+    replyTimeout_.setTimerType(Qt::PreciseTimer);
     replyTimeout_.setInterval(replyTimeoutMs);
     connect(&replyTimeout_, &QTimer::timeout, this, &SessionEnd::stopWaiting);
 }
