@@ -4,7 +4,7 @@
 #include "QtPrinters.h"
 
 #include "commands/CommandTable.h"
-#include "shell/HostServices.h"
+#include "commands/HostServices.h"
 
 using namespace quillory;
 

@@ -13,7 +13,7 @@
 #include <QThread>
 
 #include "commands/CommandTable.h"
-#include "shell/HostServices.h"
+#include "commands/HostServices.h"
 
 using namespace quillory;
 

@@ -22,13 +22,14 @@
 #include "app/SingleInstance.h"
 #include "app/StartupOptions.h"
 #include "app/TerminationSignals.h"
+#include "commands/CommandTable.h"
+#include "commands/HostServices.h"
 #include "commands/TextDecoding.h"
 #include "menu/AppMenu.h"
 #include "menu/ShortcutsFile.h"
 #include "shell/AppScheme.h"
 #include "shell/AssetStore.h"
 #include "shell/HostPage.h"
-#include "shell/HostServices.h"
 #include "shell/HostWindow.h"
 #include "shell/WebProfile.h"
 #include "shell/WindowManager.h"
@@ -137,18 +138,29 @@ int main(int argc, char** argv) {
                           Opener::fromEnvironment(), launchUrls);
     for (const QString& url : launchUrls) services.files.grant(DeepLinks::localPath(url));
 
-    // Served as UTF-8 whatever its encoding, decoded as the bridge's reads decode it.
-    const LaunchFileReader launchFile = [&services]() -> FileResult<QByteArray> {
+    // Served as UTF-8 whatever its encoding, decoded as the bridge's reads decode it. A file that
+    // cannot be read is not served: the page then reads it through the bridge, which says why.
+    const LaunchFileReader launchFile = [&services]() -> std::optional<QByteArray> {
         const QString path = DeepLinks::localPath(services.deepLinks.launchUrls().value(0));
-        if (path.isEmpty()) return FileError{QStringLiteral("No launch file")};
-        FileResult<QByteArray> read = services.files.read(path);
-        if (auto* bytes = std::get_if<QByteArray>(&read)) *bytes = textFileAsUtf8(*bytes);
-        return read;
+        if (path.isEmpty()) return std::nullopt;
+        const FileResult<QByteArray> read = services.files.read(path);
+        if (const auto* bytes = std::get_if<QByteArray>(&read)) return textFileAsUtf8(*bytes);
+        return std::nullopt;
     };
     std::unique_ptr<QWebEngineProfile> profile(createWebProfile(
         context->assets, {paths.dataDir, contentBaseUrl(options), launchFile}, nullptr));
+    // Every page's bridge runs the host commands; its outside links go to the system's opener.
+    PageServices pageServices;
+    pageServices.runCommand = [&services](HostWindow& caller, const QString& name,
+                                          const QJsonObject& args,
+                                          const PageServices::Reply& reply) {
+        CommandContext context{services, &caller};
+        dispatchCommand(context, name, args,
+                        [reply](const CommandResult& result) { reply(result.envelope()); });
+    };
+    pageServices.openLink = [&services](const QString& url) { services.opener.openUrl(url); };
     auto windows = std::make_unique<WindowManager>(
-        profile.get(), services,
+        profile.get(), std::move(pageServices),
         paths.configDir + QLatin1Char('/') + QLatin1String(WindowStateFile::kFileName));
     services.windows = windows.get();
 
@@ -172,7 +184,7 @@ int main(int argc, char** argv) {
     const ShortcutsConfig shortcuts = ShortcutsFile::load(shortcutsPath);
     services.shortcuts.setPath(shortcutsPath);
     services.shortcuts.setConfig(shortcuts);
-    AppMenu menu(services);
+    AppMenu menu(config, *windows, services.plannerMenu, services.shortcuts);
     try {
         main->setMenuBar(menu.build(shortcuts, main));
     } catch (const std::exception& error) {

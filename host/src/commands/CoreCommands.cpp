@@ -3,15 +3,31 @@
 
 #include "commands/EnforceMinWidth.h"
 #include "commands/Handlers.h"
-#include "shell/HostServices.h"
+#include "commands/HostServices.h"
 #include "shell/HostWindow.h"
 
 namespace quillory::handlers {
+namespace {
+
+// The calling window, as the minimum-width rule sees a window.
+class CallingWindow : public SizableWindow {
+  public:
+    explicit CallingWindow(HostWindow& window) : window_(window) {}
+    bool setMinInnerSize(QSize logical) override { return window_.setMinInnerSize(logical); }
+    std::optional<QSize> outerSizePhysical() const override { return window_.outerSizePhysical(); }
+    std::optional<double> scaleFactor() const override { return window_.scaleFactor(); }
+    bool setInnerSize(QSize logical) override { return window_.setInnerSize(logical); }
+
+  private:
+    HostWindow& window_;
+};
+
+}  // namespace
 
 void enforceMinWidth(CommandContext& context, const QJsonObject& args, const Reply& reply) {
     if (context.window) {
-        quillory::enforceMinWidth(*context.window,
-                                  quint32(args.value(QStringLiteral("width")).toDouble()));
+        CallingWindow window(*context.window);
+        quillory::enforceMinWidth(window, quint32(args.value(QStringLiteral("width")).toDouble()));
     }
     reply(CommandResult::success());
 }

@@ -2,7 +2,7 @@
 #include <QJsonArray>
 
 #include "commands/Handlers.h"
-#include "shell/HostServices.h"
+#include "commands/HostServices.h"
 #include "shell/HostWindow.h"
 
 namespace quillory::handlers {

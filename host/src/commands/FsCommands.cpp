@@ -3,7 +3,7 @@
 
 #include "commands/Handlers.h"
 #include "commands/TextDecoding.h"
-#include "shell/HostServices.h"
+#include "commands/HostServices.h"
 #include "shell/HostWindow.h"
 
 namespace quillory::handlers {

@@ -3,7 +3,7 @@
 
 #include "commands/FileAccess.h"
 #include "commands/Handlers.h"
-#include "shell/HostServices.h"
+#include "commands/HostServices.h"
 
 namespace quillory::handlers {
 

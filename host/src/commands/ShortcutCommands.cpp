@@ -8,7 +8,7 @@
 #include "commands/Handlers.h"
 #include "menu/AppMenu.h"
 #include "menu/ShortcutsFile.h"
-#include "shell/HostServices.h"
+#include "commands/HostServices.h"
 
 namespace quillory::handlers {
 namespace {

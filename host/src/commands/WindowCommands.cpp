@@ -3,7 +3,7 @@
 #include <QJsonObject>
 
 #include "commands/Handlers.h"
-#include "shell/HostServices.h"
+#include "commands/HostServices.h"
 #include "shell/HostWindow.h"
 #include "shell/WindowManager.h"
 

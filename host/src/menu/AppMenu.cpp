@@ -13,8 +13,9 @@
 #include "menu/Accelerator.h"
 #include "menu/MenuEvents.h"
 #include "menu/MenuTree.h"
+#include "menu/PlannerMenuState.h"
+#include "menu/ShortcutsState.h"
 #include "shell/HostPage.h"
-#include "shell/HostServices.h"
 #include "shell/HostWindow.h"
 #include "shell/WindowManager.h"
 
@@ -63,7 +64,13 @@ void applyShortcuts(const QHash<QString, QPointer<QAction>>& items, const Shortc
     }
 }
 
-AppMenu::AppMenu(HostServices& services, QObject* parent) : QObject(parent), services_(services) {}
+AppMenu::AppMenu(const AppConfig& config, const WindowManager& windows,
+                 PlannerMenuState& plannerMenu, ShortcutsState& shortcuts, QObject* parent)
+    : QObject(parent),
+      config_(config),
+      windows_(windows),
+      plannerMenu_(plannerMenu),
+      shortcuts_(shortcuts) {}
 
 QMenuBar* AppMenu::build(const ShortcutsConfig& config, QWidget* mainWindow) {
 #ifdef Q_OS_MACOS
@@ -77,8 +84,8 @@ QMenuBar* AppMenu::build(const ShortcutsConfig& config, QWidget* mainWindow) {
         if (!menu) throw std::runtime_error("could not create a menu");
         addEntries(menu, top.children, config);
     }
-    services_.plannerMenu.setItems(plannerItems_);
-    services_.shortcuts.setItems(configurableItems_);
+    plannerMenu_.setItems(plannerItems_);
+    shortcuts_.setItems(configurableItems_);
     return bar;
 }
 
@@ -117,17 +124,17 @@ void AppMenu::addEntries(QMenu* menu, const std::vector<MenuEntry>& entries,
 }
 
 void AppMenu::addStandard(QMenu* menu, const MenuEntry& entry) {
-    const QString product = services_.config.productName;
+    const QString product = config_.productName;
     switch (entry.standard) {
         case StandardItem::About: {
             QAction* about = menu->addAction(QStringLiteral("About %1").arg(product));
             about->setMenuRole(QAction::AboutRole);
             connect(about, &QAction::triggered, this, [this] {
-                QMessageBox::about(services_.windows ? services_.windows->find("main") : nullptr,
-                                   QStringLiteral("About %1").arg(services_.config.productName),
+                QMessageBox::about(windows_.find(QStringLiteral("main")),
+                                   QStringLiteral("About %1").arg(config_.productName),
                                    QStringLiteral("<h3>%1</h3><p>Version %2</p>")
-                                       .arg(services_.config.productName.toHtmlEscaped(),
-                                            services_.config.version.toHtmlEscaped()));
+                                       .arg(config_.productName.toHtmlEscaped(),
+                                            config_.version.toHtmlEscaped()));
             });
             break;
         }
@@ -203,9 +210,9 @@ void AppMenu::addStandard(QMenu* menu, const MenuEntry& entry) {
 }
 
 void AppMenu::choose(const QString& itemId) {
-    HostWindow* main = services_.windows ? services_.windows->find(QStringLiteral("main")) : nullptr;
+    HostWindow* main = windows_.find(QStringLiteral("main"));
     if (!main) return;
-    const auto event = menuEventFor(itemId, services_.plannerMenu.isActive());
+    const auto event = menuEventFor(itemId, plannerMenu_.isActive());
     if (!event) return;
     main->dispatchEvent(event->name,
                         event->detail ? std::optional<QJsonValue>(*event->detail) : std::nullopt);

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include "app/AppConfig.h"
 #include "menu/ShortcutsConfig.h"
 
 class QAction;
@@ -14,8 +15,10 @@ class QWidget;
 
 namespace quillory {
 
-struct HostServices;
 struct MenuEntry;
+class PlannerMenuState;
+class ShortcutsState;
+class WindowManager;
 
 // Sets the 32 configurable items' accelerators from `config`; unparsable strings leave the item
 // without one and items that are missing are skipped.
@@ -24,7 +27,10 @@ void applyShortcuts(const QHash<QString, QPointer<QAction>>& items, const Shortc
 class AppMenu : public QObject {
     Q_OBJECT
 public:
-    explicit AppMenu(HostServices& services, QObject* parent = nullptr);
+    // Chosen items are raised in the main window of `windows`; the planner-only and configurable
+    // items are handed to the two states as the menu is built.
+    AppMenu(const AppConfig& config, const WindowManager& windows, PlannerMenuState& plannerMenu,
+            ShortcutsState& shortcuts, QObject* parent = nullptr);
 
     // Creates every menu and item, fills the planner-only and configurable items into the
     // shared state and attaches the bar to `mainWindow` (the global menu bar on macOS).
@@ -37,7 +43,10 @@ private:
     void addStandard(QMenu* menu, const MenuEntry& entry);
     void choose(const QString& itemId);
 
-    HostServices& services_;
+    const AppConfig& config_;
+    const WindowManager& windows_;
+    PlannerMenuState& plannerMenu_;
+    ShortcutsState& shortcuts_;
     std::vector<QPointer<QAction>> plannerItems_;
     QHash<QString, QPointer<QAction>> configurableItems_;
 };

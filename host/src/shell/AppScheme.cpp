@@ -57,10 +57,9 @@ void AppSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
         case AppRoute::LaunchFile: {
             // Any failure is the page's to report: it reads the file through the bridge then,
             // which tells it why.
-            const FileResult<QByteArray> read =
-                launchFile_ ? launchFile_() : FileResult<QByteArray>{FileError{}};
-            if (const auto* bytes = std::get_if<QByteArray>(&read)) {
-                replyWith(job, QByteArrayLiteral("application/json"), *bytes);
+            const std::optional<QByteArray> text = launchFile_ ? launchFile_() : std::nullopt;
+            if (text) {
+                replyWith(job, QByteArrayLiteral("application/json"), *text);
             } else {
                 job->fail(QWebEngineUrlRequestJob::UrlNotFound);
             }

@@ -4,8 +4,8 @@
 
 #include <QWebEngineUrlSchemeHandler>
 #include <functional>
+#include <optional>
 
-#include "commands/FileResult.h"
 #include "shell/AssetStore.h"
 
 namespace quillory {
@@ -25,8 +25,9 @@ bool isAppUrl(const QUrl& url);
 // megabytes.
 inline constexpr char kLaunchFileRoute[] = "/~launch-file";
 
-// Reads the file the application was launched with.
-using LaunchFileReader = std::function<FileResult<QByteArray>()>;
+// The text of the file the application was launched with, as UTF-8; nullopt when there is none
+// or it cannot be read.
+using LaunchFileReader = std::function<std::optional<QByteArray>()>;
 
 enum class AppRoute { Asset, LaunchFile, Refused };
 // What a request asks for: only GETs of app:// addresses are answered, and the launch file only

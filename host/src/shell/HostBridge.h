@@ -5,15 +5,17 @@
 #include <QObject>
 #include <QPointer>
 
+#include "shell/PageServices.h"
+
 namespace quillory {
 
 class HostWindow;
-struct HostServices;
 
 class HostBridge : public QObject {
     Q_OBJECT
 public:
-    HostBridge(HostWindow* window, HostServices& services, QObject* parent = nullptr);
+    HostBridge(HostWindow* window, PageServices::CommandRunner runCommand,
+               QObject* parent = nullptr);
 
     // Runs the command; the result arrives as reply(id, {ok, value} | {ok: false, error}).
     Q_INVOKABLE void invoke(int id, const QString& name, const QJsonObject& args);
@@ -23,7 +25,7 @@ signals:
 
 private:
     QPointer<HostWindow> window_;
-    HostServices& services_;
+    PageServices::CommandRunner runCommand_;
 };
 
 }  // namespace quillory

@@ -4,7 +4,6 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "commands/Opener.h"
 #include "shell/AppScheme.h"
 
 namespace quillory {
@@ -19,8 +18,8 @@ bool isOutsideLink(const QUrl& url) {
 // Catches a link the page wants in a new window and hands it to the system browser.
 class ExternalLinkPage : public QWebEnginePage {
 public:
-    ExternalLinkPage(QWebEngineProfile* profile, const Opener& opener)
-        : QWebEnginePage(profile), opener_(opener) {
+    ExternalLinkPage(QWebEngineProfile* profile, std::function<void(const QString&)> openLink)
+        : QWebEnginePage(profile), openLink_(std::move(openLink)) {
         // If nothing navigates, nothing is left behind.
         QTimer::singleShot(10000, this, &QObject::deleteLater);
     }
@@ -28,20 +27,21 @@ public:
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
         if (url.scheme() == QLatin1String("about")) return true;
-        if (isOutsideLink(url)) opener_.openUrl(url.toString(QUrl::FullyEncoded));
+        if (isOutsideLink(url) && openLink_) openLink_(url.toString(QUrl::FullyEncoded));
         deleteLater();
         return false;
     }
 
 private:
-    const Opener& opener_;
+    std::function<void(const QString&)> openLink_;
 };
 
 }  // namespace
 
-HostPage::HostPage(QWebEngineProfile* profile, const Opener& opener, QObject* parent)
+HostPage::HostPage(QWebEngineProfile* profile, std::function<void(const QString&)> openLink,
+                   QObject* parent)
     : QWebEnginePage(profile, parent),
-      opener_(opener),
+      openLink_(std::move(openLink)),
       logConsole_(qEnvironmentVariableIntValue("QUILLORY_LOG_CONSOLE") == 1) {
     connect(this, &QWebEnginePage::renderProcessTerminated, this,
             [this](RenderProcessTerminationStatus, int) { rendererAlive_ = false; });
@@ -50,14 +50,14 @@ HostPage::HostPage(QWebEngineProfile* profile, const Opener& opener, QObject* pa
 
 bool HostPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
     if (isAppUrl(url)) return true;
-    if (isMainFrame && type == NavigationTypeLinkClicked && isOutsideLink(url)) {
-        opener_.openUrl(url.toString(QUrl::FullyEncoded));
+    if (isMainFrame && type == NavigationTypeLinkClicked && isOutsideLink(url) && openLink_) {
+        openLink_(url.toString(QUrl::FullyEncoded));
     }
     return false;
 }
 
 QWebEnginePage* HostPage::createWindow(WebWindowType) {
-    return new ExternalLinkPage(profile(), opener_);
+    return new ExternalLinkPage(profile(), openLink_);
 }
 
 void HostPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level,

@@ -3,14 +3,16 @@
 
 #include <QWebEnginePage>
 
-namespace quillory {
+#include <functional>
 
-class Opener;
+namespace quillory {
 
 class HostPage : public QWebEnginePage {
     Q_OBJECT
 public:
-    HostPage(QWebEngineProfile* profile, const Opener& opener, QObject* parent = nullptr);
+    // `openLink` takes the outside links the page follows (http, https, mailto).
+    HostPage(QWebEngineProfile* profile, std::function<void(const QString&)> openLink,
+             QObject* parent = nullptr);
 
     bool isRendererAlive() const { return rendererAlive_; }
 
@@ -21,7 +23,7 @@ protected:
                                   int line, const QString& source) override;
 
 private:
-    const Opener& opener_;
+    std::function<void(const QString&)> openLink_;
     bool rendererAlive_ = true;
     bool logConsole_ = false;
 };

@@ -18,7 +18,6 @@
 
 #include "shell/HostBridge.h"
 #include "shell/HostPage.h"
-#include "shell/HostServices.h"
 
 namespace quillory {
 namespace {
@@ -35,7 +34,7 @@ QString scriptLiteral(const QJsonValue& value) {
 }  // namespace
 
 HostWindow::HostWindow(QWebEngineProfile* profile, const WindowConfig& config, const QUrl& url,
-                       HostServices& services, const QString& firstDocumentScript)
+                       const PageServices& services, const QString& firstDocumentScript)
     : QWidget(nullptr), label_(config.label), config_(config) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(config.title);
@@ -49,13 +48,13 @@ HostWindow::HostWindow(QWebEngineProfile* profile, const WindowConfig& config, c
 
     // The page starts loading before the view exists: the web engine launches the renderer and
     // fetches the document while the window is still being built.
-    page_ = new HostPage(profile, services.opener, this);
+    page_ = new HostPage(profile, services.openLink, this);
     page_->settings()->setAttribute(QWebEngineSettings::LocalStorageEnabled, true);
     page_->settings()->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, true);
     page_->settings()->setAttribute(QWebEngineSettings::JavascriptCanPaste, true);
     page_->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, true);
     channel_ = new QWebChannel(page_);
-    bridge_ = new HostBridge(this, services, channel_);
+    bridge_ = new HostBridge(this, services.runCommand, channel_);
     channel_->registerObject(QStringLiteral("host"), bridge_);
     page_->setWebChannel(channel_);
     setTheme(config.theme);

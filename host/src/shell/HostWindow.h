@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "app/AppConfig.h"
-#include "commands/EnforceMinWidth.h"
+#include "shell/PageServices.h"
 #include "shell/WindowStateFile.h"
 
 class QWebEngineProfile;
@@ -19,15 +19,14 @@ namespace quillory {
 
 class HostBridge;
 class HostPage;
-struct HostServices;
 
-class HostWindow : public QWidget, public SizableWindow {
+class HostWindow : public QWidget {
     Q_OBJECT
   public:
     // `firstDocumentScript`, when given, runs in the first document the window loads, before that
     // document's own scripts (and in no later one).
     HostWindow(QWebEngineProfile* profile, const WindowConfig& config, const QUrl& url,
-               HostServices& services, const QString& firstDocumentScript = {});
+               const PageServices& services, const QString& firstDocumentScript = {});
     ~HostWindow() override;
 
     const QString& label() const { return label_; }
@@ -52,11 +51,11 @@ class HostWindow : public QWidget, public SizableWindow {
     void showAsConfigured(const WindowGeometry* saved);
     bool startDragging();
 
-    // SizableWindow
-    bool setMinInnerSize(QSize logical) override;
-    std::optional<QSize> outerSizePhysical() const override;
-    std::optional<double> scaleFactor() const override;
-    bool setInnerSize(QSize logical) override;
+    // Sizes in logical points, except the outer size, in physical pixels.
+    bool setMinInnerSize(QSize logical);
+    std::optional<QSize> outerSizePhysical() const;
+    std::optional<double> scaleFactor() const;
+    bool setInnerSize(QSize logical);
 
   signals:
     void closing(const QString& label, const WindowGeometry& geometry);

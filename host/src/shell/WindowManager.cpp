@@ -6,11 +6,11 @@
 
 namespace quillory {
 
-WindowManager::WindowManager(QWebEngineProfile* profile, HostServices& services, QString statePath,
+WindowManager::WindowManager(QWebEngineProfile* profile, PageServices services, QString statePath,
                              QObject* parent)
     : QObject(parent),
       profile_(profile),
-      services_(services),
+      services_(std::move(services)),
       statePath_(std::move(statePath)),
       saved_(WindowStateFile::read(statePath_)) {}
 

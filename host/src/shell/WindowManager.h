@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "app/AppConfig.h"
+#include "shell/PageServices.h"
 #include "shell/WindowStateFile.h"
 
 class QWebEngineProfile;
@@ -13,12 +14,12 @@ class QWebEngineProfile;
 namespace quillory {
 
 class HostWindow;
-struct HostServices;
 
 class WindowManager : public QObject {
     Q_OBJECT
   public:
-    WindowManager(QWebEngineProfile* profile, HostServices& services, QString statePath,
+    // Every window's page gets `services`.
+    WindowManager(QWebEngineProfile* profile, PageServices services, QString statePath,
                   QObject* parent = nullptr);
 
     // Creates, loads and shows a window; nullptr when a window with that label exists.
@@ -37,7 +38,7 @@ class WindowManager : public QObject {
 
   private:
     QWebEngineProfile* profile_;
-    HostServices& services_;
+    PageServices services_;
     QString statePath_;
     WindowStates saved_;  // read once at start, updated as windows close
     QMap<QString, QPointer<HostWindow>> windows_;
