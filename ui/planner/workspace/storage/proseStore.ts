@@ -166,7 +166,7 @@ function writePack(state: BoardProse): Promise<void> {
   for (const field of PROSE_FIELDS) for (const ref of refs[field] ?? []) if (ref) inPack.add(ref);
   state.packing = true;
   const written = writeDataFileText(proseFiles(state.boardId).pack, () =>
-    chunkFileText({ board: state.boardId }, currentChunks(refs, values)),
+    shortAsOne(chunkFileText({ board: state.boardId }, currentChunks(refs, values))),
   );
   return written.then(() => {
     state.packing = false;
@@ -183,6 +183,29 @@ function writePack(state: BoardProse): Promise<void> {
     );
     writeJournal(state);
   });
+}
+
+/** Past this length a pack is written in parts between tasks; shorter, in one message at once. */
+const ONE_MESSAGE_LENGTH = 64 * 1024;
+
+/**
+ * Pieces of text as one string when they are short (the common case: a new or small board, sent
+ * at once with nothing to wait for), or as the pieces themselves when they run long.
+ */
+function shortAsOne(pieces: Iterator<string>): string | Iterable<string> {
+  const head: string[] = [];
+  let length = 0;
+  for (let next = pieces.next(); !next.done; next = pieces.next()) {
+    head.push(next.value);
+    length += next.value.length;
+    if (length > ONE_MESSAGE_LENGTH) {
+      return (function* () {
+        yield* head;
+        for (let rest = pieces.next(); !rest.done; rest = pieces.next()) yield rest.value;
+      })();
+    }
+  }
+  return head.join('');
 }
 
 function schedulePack(state: BoardProse): void {
