@@ -120,6 +120,34 @@ describe('project records in working storage', () => {
     await expectEverything(app);
   });
 
+  it('SIGTERM with unsaved work exits at once, and the work comes back unsaved', async () => {
+    const dirs = makeDirs();
+    app = await start({ dirs });
+    await openPlanner(app);
+    await newProject(app);
+    await app.page.evaluate(() =>
+      window.__quilloryPlanner!.editBoard((state) => ({
+        ...state,
+        board: { ...state.board, name: 'Stopped Mid-Sentence' },
+      })),
+    );
+    const exited = app.exited();
+    const signalled = Date.now();
+    app.process.kill('SIGTERM');
+    await exited;
+    expect(Date.now() - signalled).toBeLessThan(2000);
+
+    app = await start({ dirs });
+    await openPlanner(app);
+    await leaveAndReturn(app);
+    const state = await app.page.evaluate(() => {
+      const { board, unsaved } = window.__quilloryPlanner!.state;
+      return { name: board?.name, unsaved };
+    });
+    expect(state).toEqual({ name: 'Stopped Mid-Sentence', unsaved: true });
+    expect(await app.page.locator('.planner-file-unsaved').count()).toBe(1);
+  });
+
   it('New Project keeps what other features store: favourites, seen notices, recents', async () => {
     app = await start();
     await openPlanner(app);

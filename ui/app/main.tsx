@@ -10,7 +10,7 @@ import '@fontsource/marcellus/400.css';
 import '../shell/global.css';
 import { App } from './App';
 import { isDashboardWindow } from './routes';
-import { launchUrlGiven, readLaunchFile } from '../planner/workspace';
+import { answerSessionEnd, launchUrlGiven, readLaunchFile } from '../planner/workspace';
 import { isHosted } from '../platform/host';
 import {
   config,
@@ -35,6 +35,8 @@ installHostBridge();
 scheduleSplashExit();
 installAnalytics(config().analyticsMeasurementId);
 exposeServicesForDiagnostics();
+// When the session ends, the application quits without asking: pending work is written first.
+if (!dashboardWindow) answerSessionEnd();
 
 const container = document.getElementById('root');
 if (container) {

@@ -2,6 +2,7 @@
 // the store hooks and actions, and the registries through which features add their commands
 // (menu events, keys, buttons) and their side panels.
 export { PlannerPage } from './ui/PlannerPage';
+export { answerSessionEnd } from './storage/persistence';
 export { launchUrlGiven, readLaunchFile } from './commands/fileCommands';
 export type { BoardViewComponent, BoardViewProps } from './ui/boardView';
 export { Workspace, modeOf, plannerCards } from './state/workspace';

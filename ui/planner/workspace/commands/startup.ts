@@ -14,6 +14,7 @@ import type { PlannerRegistry } from '../../model';
 import { takeDeferredFileUrl } from '../../../platform/deferredFile';
 import { readStorage, readStorageJson, removeStorage } from '../../../platform/storage';
 import type { Workspace } from '../state/workspace';
+import { onSessionEnd } from '../storage/persistence';
 import { resolveStoredBoards } from '../storage/proseStore';
 import { legacyPhotoKeys } from '../storage/showBoard';
 import {
@@ -23,6 +24,7 @@ import {
   dataFilesSettled,
   readDataFile,
   readProjectRecords,
+  readSession,
   storeJson,
   sweepHistories,
   sweepStrays,
@@ -86,7 +88,9 @@ export async function restoreStoredProject(ws: Workspace): Promise<void> {
   const namespace = ids[0];
   const records = await readProjectRecords(namespace);
   ws.store.update('view', { recents: readRecents() });
-  const remembered = rememberedSession(namespace);
+  // What this run remembers of the project, else what was stored with the working copy (after
+  // a restart: the file it is bound to, and whether it has changes that file lacks).
+  const remembered = rememberedSession(namespace) ?? (await storedSession(namespace));
   await ws.present({
     boards: registry.planners,
     activeId: registry.activeId,
@@ -95,6 +99,7 @@ export async function restoreStoredProject(ws: Workspace): Promise<void> {
     demo: remembered?.demo ?? registry.planners[0].id.startsWith('demo-'),
     collaborator: remembered?.collaborator ?? null,
     baseSnapshot: remembered?.baseSnapshot ?? null,
+    unsaved: remembered?.unsaved ?? false,
     chapterView: readStorage(CHAPTER_VIEW_KEY) === '1',
     // The stack-notes file kept a board's beat prose before the prose files did: it is read
     // only for a board stored whole, never over prose read back from the prose files.
@@ -116,6 +121,7 @@ export async function restoreStoredProject(ws: Workspace): Promise<void> {
 /** What the page knew about the open project when it was last left, by namespace. */
 interface Session {
   namespace: string;
+  unsaved: boolean;
   binding: Workspace['state']['binding'];
   demo: boolean;
   collaborator: Workspace['state']['collaborator'];
@@ -127,12 +133,26 @@ function rememberedSession(namespace: string): Session | null {
   return lastSession?.namespace === namespace ? lastSession : null;
 }
 
+async function storedSession(namespace: string): Promise<Session | null> {
+  const stored = await readSession(namespace);
+  return stored
+    ? {
+        ...stored,
+        collaborator: stored.collaborator as Workspace['state']['collaborator'],
+        baseSnapshot: null,
+      }
+    : null;
+}
+
 /** Called when the page goes away: the file binding outlives the page for the same project. */
 export function rememberSession(ws: Workspace): void {
   ws.flushEditors();
   if (window.__quilloryPlanner === ws) delete window.__quilloryPlanner;
-  const { namespace, binding, demo, collaborator, baseSnapshot, open } = ws.state;
-  lastSession = open && namespace ? { namespace, binding, demo, collaborator, baseSnapshot } : null;
+  stopSessionEnd?.();
+  stopSessionEnd = null;
+  const { namespace, binding, demo, collaborator, baseSnapshot, open, unsaved } = ws.state;
+  lastSession =
+    open && namespace ? { namespace, binding, demo, collaborator, baseSnapshot, unsaved } : null;
   void dataFilesSettled();
 }
 
@@ -144,8 +164,13 @@ declare global {
 }
 
 /** The start-up sequence of one showing of the page. */
+let stopSessionEnd: (() => void) | null = null;
+
 export async function showPlanner(ws: Workspace, files: FileCommands): Promise<void> {
   window.__quilloryPlanner = ws;
+  stopSessionEnd?.();
+  // Text still waiting in an editor is committed before the session's last writes.
+  stopSessionEnd = onSessionEnd(() => ws.flushEditors());
   ws.store.update('view', { chapterView: readStorage(CHAPTER_VIEW_KEY) === '1' });
   if (!shownSinceLaunch) {
     shownSinceLaunch = true;

@@ -51,6 +51,8 @@ export interface PresentInput {
   baseSnapshot?: WorkspaceState['baseSnapshot'];
   chapterView?: boolean;
   show?: ShowBoardOptions;
+  /** The working copy comes back with changes its file does not have yet. */
+  unsaved?: boolean;
 }
 
 export type Mode = 'stack' | 'chapter' | 'document';
@@ -130,7 +132,7 @@ export class Workspace {
       demo: input.demo,
       collaborator: input.collaborator ?? null,
       baseSnapshot: input.baseSnapshot ?? null,
-      unsaved: false,
+      unsaved: input.unsaved ?? false,
       history: [],
       activeTrack: defaultActiveTrack(trackGroups(board)),
       renamingBoardId: null,

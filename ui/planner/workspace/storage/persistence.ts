@@ -1,6 +1,8 @@
 // Persistence follows the store: it writes what changed to working storage and tells the host
 // what the page needs. It never decides what the data is.
 import { invoke } from '../../../platform/host';
+import { HOST_SESSION_ENDING_EVENT } from '../../../platform/hostCommands';
+import { dataFilesSettled } from './dataFiles';
 import { whenIdle } from '../../../platform/idle';
 import { minWindowWidth } from '../logic/sidePanels';
 import { mergeShownBoard } from '../logic/boards';
@@ -15,6 +17,7 @@ import {
   storeText,
   writeBoardFiles,
   writeProjectRecord,
+  writeSession,
   registryWriteSteps,
   writeRegistry,
 } from './workingStorage';
@@ -146,6 +149,26 @@ function persist(
       }
     }
   }
+  if (
+    next.open !== previous.open ||
+    next.namespace !== previous.namespace ||
+    next.binding !== previous.binding ||
+    next.demo !== previous.demo ||
+    next.unsaved !== previous.unsaved ||
+    next.collaborator !== previous.collaborator
+  ) {
+    writeSession(
+      next.open && next.namespace
+        ? {
+            namespace: next.namespace,
+            binding: next.binding,
+            demo: next.demo,
+            unsaved: next.unsaved,
+            collaborator: next.collaborator,
+          }
+        : null,
+    );
+  }
   if (next.chapterView !== previous.chapterView) {
     storeText(CHAPTER_VIEW_KEY, next.chapterView ? '1' : '0');
   }
@@ -158,6 +181,38 @@ function persist(
 }
 
 const running = new Set<LoadedRegistryWrite>();
+
+const sessionEndHooks = new Set<() => void>();
+
+/** Work to do when the session ends (before the durable writes are awaited); returns the remover. */
+export function onSessionEnd(hook: () => void): () => void {
+  sessionEndHooks.add(hook);
+  return () => sessionEndHooks.delete(hook);
+}
+
+/**
+ * Answer the host when the session ends (a signal, the desktop logging out): the application
+ * quits without asking, so what is pending is written now — typed text committed, a registry
+ * write waiting for idle time made — and the host is told once every write has reached it.
+ * Installed once for the whole page.
+ */
+export function answerSessionEnd(): () => void {
+  const listener = () => {
+    for (const hook of [...sessionEndHooks]) {
+      try {
+        hook();
+      } catch (error) {
+        console.error('Session end error:', error);
+      }
+    }
+    writeWaitingRegistry();
+    void dataFilesSettled()
+      .then(() => invoke('session_end_ready', {}))
+      .catch(() => undefined);
+  };
+  window.addEventListener(HOST_SESSION_ENDING_EVENT, listener);
+  return () => window.removeEventListener(HOST_SESSION_ENDING_EVENT, listener);
+}
 
 /** Makes a registry write that waits for idle time now: the window is about to go. */
 export function writeWaitingRegistry(): void {

@@ -30,6 +30,9 @@ export const CHAPTER_VIEW_KEY = 'mrw-chapter-view-v1';
 export const RECENTS_KEY = 'mrw-recents-v1';
 export const FAV_ORDER_KEY = 'mrw-fav-order-v1';
 export const SPELL_LANGUAGE_KEY = 'qyl-spell-lang';
+/** What the page knows about the open project beyond its data: file binding, demo, unsaved. */
+export const SESSION_KEY = 'mrw-session-v1';
+export const SESSION_FILE = 'mrw-session-v1.json';
 
 function raiseQuota(): void {
   window.dispatchEvent(new CustomEvent(QUOTA_EXCEEDED_EVENT));
@@ -176,4 +179,44 @@ export function writeBoardFiles(
       boardMedia.set(board.id, media);
     }
   }
+}
+
+/** The working copy's place in the writer's files, kept with it so a restart restores it too. */
+export interface StoredSession {
+  namespace: string;
+  binding: { path: string | null; name: string } | null;
+  demo: boolean;
+  unsaved: boolean;
+  collaborator: Record<string, unknown> | null;
+}
+
+export function writeSession(session: StoredSession | null): void {
+  const text = JSON.stringify(session);
+  storeText(SESSION_KEY, text);
+  void writeDataFile(SESSION_FILE, session, text);
+}
+
+/** The stored session of the project of `namespace`: the durable file first, then local storage. */
+export async function readSession(namespace: string): Promise<StoredSession | null> {
+  await dataFilesSettled();
+  const stored = (await readDataFile(SESSION_FILE)) ?? readStorageJson(SESSION_KEY);
+  if (typeof stored !== 'object' || stored === null) return null;
+  const session = stored as Partial<StoredSession>;
+  if (session.namespace !== namespace) return null;
+  const binding = session.binding;
+  const validBinding =
+    binding &&
+    typeof binding === 'object' &&
+    typeof binding.name === 'string' &&
+    (binding.path === null || typeof binding.path === 'string');
+  return {
+    namespace,
+    binding: validBinding ? { path: binding.path, name: binding.name } : null,
+    demo: session.demo === true,
+    unsaved: session.unsaved === true,
+    collaborator:
+      typeof session.collaborator === 'object' && session.collaborator !== null
+        ? session.collaborator
+        : null,
+  };
 }
