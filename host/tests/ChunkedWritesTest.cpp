@@ -2,15 +2,13 @@
 // it (and its folder) exactly as they were.
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
-
 #include <QDir>
 #include <QFile>
 #include <QObject>
 #include <QTemporaryDir>
-
 #include <memory>
 
+#include "QtPrinters.h"
 #include "commands/FileAccess.h"
 
 using namespace quillory;
@@ -18,7 +16,7 @@ using namespace quillory;
 namespace {
 
 class ChunkedWritesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(tmp_.isValid());
         data_ = tmp_.filePath(QStringLiteral("data"));

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"
-
 #include "commands/CommandTable.h"
 #include "commands/HostServices.h"
 
@@ -43,8 +42,10 @@ TEST(CommandArgs, RejectsBadArgumentsNamingCommandAndArgument) {
         const auto result = run(QString::fromUtf8(c.command), c.args);
         ASSERT_TRUE(result);
         EXPECT_FALSE(result->ok);
-        EXPECT_TRUE(result->error.contains(QString::fromUtf8(c.command))) << result->error.toStdString();
-        EXPECT_TRUE(result->error.contains(QStringLiteral("`%1`").arg(QString::fromUtf8(c.argument))))
+        EXPECT_TRUE(result->error.contains(QString::fromUtf8(c.command)))
+            << result->error.toStdString();
+        EXPECT_TRUE(
+            result->error.contains(QStringLiteral("`%1`").arg(QString::fromUtf8(c.argument))))
             << result->error.toStdString();
     }
 }
@@ -76,15 +77,14 @@ TEST(CommandArgs, EveryCommandHasAHandlerAndAUniqueName) {
         EXPECT_FALSE(names.contains(spec.name)) << spec.name.toStdString();
         names.insert(spec.name);
     }
-    for (const char* name : {"enforce_min_width", "open_file_with_default_app",
-                             "set_planner_menu_active"}) {
+    for (const char* name :
+         {"enforce_min_width", "open_file_with_default_app", "set_planner_menu_active"}) {
         EXPECT_TRUE(names.contains(QString::fromUtf8(name))) << name;
     }
 }
 
 TEST(CommandEnvelope, CarriesValueOrError) {
-    EXPECT_EQ(CommandResult::success(5).envelope(),
-              (QJsonObject{{"ok", true}, {"value", 5}}));
+    EXPECT_EQ(CommandResult::success(5).envelope(), (QJsonObject{{"ok", true}, {"value", 5}}));
     EXPECT_EQ(CommandResult::failure("boom").envelope(),
               (QJsonObject{{"ok", false}, {"error", "boom"}}));
 }

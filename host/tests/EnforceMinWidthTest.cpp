@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"
-
 #include "commands/EnforceMinWidth.h"
 
 namespace {
@@ -48,8 +47,8 @@ TEST(EnforceMinWidth, WidensOnlyNarrowerWindows) {
         {1000, 700, 1.0, 1000, std::nullopt},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " @" << c.scale << " → "
-                                        << c.requested);
+        SCOPED_TRACE(testing::Message()
+                     << c.width << "x" << c.height << " @" << c.scale << " → " << c.requested);
         FakeWindow window;
         window.inner = QSize(c.width, c.height);
         window.scale = c.scale;

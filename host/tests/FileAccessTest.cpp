@@ -4,14 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "QtPrinters.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
 #include <QTemporaryDir>
 
+#include "QtPrinters.h"
 #include "commands/AtomicWrite.h"
 #include "commands/FileAccess.h"
 
@@ -20,7 +19,7 @@ using namespace quillory;
 namespace {
 
 class FileAccessTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(tmp_.isValid());
         data_ = tmp_.filePath(QStringLiteral("data"));
@@ -69,7 +68,8 @@ TEST_F(FileAccessTest, WritesAndReadsInsideItsFolders) {
     ASSERT_FALSE(failed(files.write(path, "{\"a\":1}")));
     ASSERT_FALSE(failed(files.write(path, "{\"a\":2}")));
     EXPECT_EQ(std::get<QByteArray>(files.read(path)), QByteArray("{\"a\":2}"));
-    EXPECT_EQ(QDir(data_).entryList(QDir::Files), QStringList{QStringLiteral("mrw-planners-v1.json")});
+    EXPECT_EQ(QDir(data_).entryList(QDir::Files),
+              QStringList{QStringLiteral("mrw-planners-v1.json")});
 }
 
 TEST_F(FileAccessTest, RefusesPathsOutsideItsScope) {
@@ -87,8 +87,8 @@ TEST_F(FileAccessTest, RefusesPathsOutsideItsScope) {
         EXPECT_TRUE(failed(files.read(path)));
         EXPECT_TRUE(failed(files.write(path, "x")));
     }
-    EXPECT_EQ(std::get<QByteArray>(FileAccess(QStringList{outside_}).read(
-                  outside_ + QStringLiteral("/secret.txt"))),
+    EXPECT_EQ(std::get<QByteArray>(
+                  FileAccess(QStringList{outside_}).read(outside_ + QStringLiteral("/secret.txt"))),
               QByteArray("secret"));
 }
 
@@ -106,9 +106,9 @@ TEST_F(FileAccessTest, LinksLeadingOutOfItsFoldersAreRefused) {
     QDir().mkpath(data_);
     const QString secret = outside_ + QStringLiteral("/secret.txt");
     struct Case {
-        const char* name;     // the link, in the data folder
-        QString target;       // where it points
-        QString landing;      // the file a write through it would make or change
+        const char* name;  // the link, in the data folder
+        QString target;    // where it points
+        QString landing;   // the file a write through it would make or change
     };
     const Case cases[] = {
         // A dangling link: its target would be created.
@@ -164,14 +164,15 @@ TEST_F(FileAccessTest, TheAtomicWriterDoesNotFollowLinks) {
     QDir().mkpath(data_);
     ASSERT_TRUE(QFile::link(outside_ + QStringLiteral("/x.txt"), data_ + QStringLiteral("/late")));
     ASSERT_TRUE(QFile::link(outside_, data_ + QStringLiteral("/folder")));
-    for (const QString& path : {data_ + QStringLiteral("/late"),
-                                data_ + QStringLiteral("/folder/new.txt")}) {
+    for (const QString& path :
+         {data_ + QStringLiteral("/late"), data_ + QStringLiteral("/folder/new.txt")}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_TRUE(failed(AtomicWrite::begin(path)));
     }
     EXPECT_EQ(QDir(outside_).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("secret.txt")});
-    EXPECT_EQ(QDir(data_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+    EXPECT_EQ(QDir(data_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                    QDir::System),
               (QStringList{QStringLiteral("folder"), QStringLiteral("late")}));
 }
 

@@ -1,6 +1,5 @@
 // The start-up worker: runs on its own thread with the stack it was given, and hands failures back.
 #include <gtest/gtest.h>
-
 #include <pthread.h>
 
 #include <stdexcept>

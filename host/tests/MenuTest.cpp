@@ -1,11 +1,10 @@
 // The menu tree, the event each item raises, and accelerator conversion.
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
-
 #include <QMap>
 #include <QSet>
 
+#include "QtPrinters.h"
 #include "menu/Accelerator.h"
 #include "menu/MenuEvents.h"
 #include "menu/MenuTree.h"

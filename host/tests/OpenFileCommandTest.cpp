@@ -2,8 +2,6 @@
 // resolved absolute path: never an address, an option or a file outside the scope.
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "QtPrinters.h"
 #include "commands/CommandTable.h"
 #include "commands/HostServices.h"
 
@@ -56,7 +55,8 @@ class OpenFileCommand : public ::testing::Test {
         while (waited.elapsed() < 5000) {
             QFile file(log_);
             if (file.open(QIODevice::ReadOnly)) {
-                lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                lines =
+                    QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             }
             if (lines.size() >= count) break;
             QThread::msleep(20);

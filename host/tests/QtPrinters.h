@@ -5,10 +5,13 @@
 #include <QStringList>
 #include <ostream>
 
-inline void PrintTo(const QString& value, std::ostream* os) { *os << '"' << value.toStdString() << '"'; }
+inline void PrintTo(const QString& value, std::ostream* os) {
+    *os << '"' << value.toStdString() << '"';
+}
 
 inline void PrintTo(const QStringList& value, std::ostream* os) {
     *os << '[';
-    for (qsizetype i = 0; i < value.size(); ++i) *os << (i ? ", " : "") << '"' << value[i].toStdString() << '"';
+    for (qsizetype i = 0; i < value.size(); ++i)
+        *os << (i ? ", " : "") << '"' << value[i].toStdString() << '"';
     *os << ']';
 }

@@ -30,7 +30,8 @@ struct Recorder {
 };
 
 // Runs the event loop for `ms` milliseconds, or until `done` holds.
-void runEvents(int ms, const std::function<bool()>& done = [] { return false; }) {
+void runEvents(
+    int ms, const std::function<bool()>& done = [] { return false; }) {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < ms && !done()) {

@@ -1,11 +1,10 @@
 // "shortcuts.json": lenient reading, whole-file rejection, start-up rules, exact writing.
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
-
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "QtPrinters.h"
 #include "menu/ShortcutsFile.h"
 
 using namespace quillory;
@@ -30,7 +29,8 @@ QString writeFile(const QTemporaryDir& dir, const QByteArray& text) {
 
 TEST(ShortcutsFile, MissingKeysTakeTheirDefaults) {
     QTemporaryDir dir;
-    const QString path = writeFile(dir, R"({"version": 2, "view_sq": "CmdOrCtrl+Alt+9", "x": [1]})");
+    const QString path =
+        writeFile(dir, R"({"version": 2, "view_sq": "CmdOrCtrl+Alt+9", "x": [1]})");
     const ShortcutsConfig config = ShortcutsFile::load(path);
     ShortcutsConfig expected = ShortcutsConfig::defaults();
     expected.accelerators[indexOf("view_sq")] = QStringLiteral("CmdOrCtrl+Alt+9");

@@ -2,10 +2,9 @@
 // UTF-16 in either byte order with one.
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
-
 #include <QStringEncoder>
 
+#include "QtPrinters.h"
 #include "commands/TextDecoding.h"
 
 using namespace quillory;
@@ -13,8 +12,8 @@ using namespace quillory;
 namespace {
 
 QByteArray encoded(const QString& text, QStringConverter::Encoding encoding, bool mark) {
-    QStringEncoder encoder(encoding, mark ? QStringConverter::Flag::WriteBom
-                                          : QStringConverter::Flag::Default);
+    QStringEncoder encoder(
+        encoding, mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
     return encoder.encode(text);
 }
 
@@ -51,7 +50,8 @@ TEST(TextDecoding, LeavesUnmarkedTextAsItIs) {
     EXPECT_EQ(decodeTextFile(latin1), QStringLiteral("caf\uFFFD"));
     EXPECT_EQ(textFileAsUtf8(latin1), latin1);
     // A marked UTF-16 file cut in the middle of a character loses only that character.
-    const QByteArray cut = encoded(QStringLiteral("ab"), QStringConverter::Utf16LE, true).chopped(1);
+    const QByteArray cut =
+        encoded(QStringLiteral("ab"), QStringConverter::Utf16LE, true).chopped(1);
     EXPECT_EQ(decodeTextFile(cut), QStringLiteral("a\uFFFD"));
     EXPECT_EQ(decodeTextFile(QByteArray()), QString());
 }

@@ -1,11 +1,10 @@
 // ".window-state.json": round trip, missing, corrupt and partial files.
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
-
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "QtPrinters.h"
 #include "shell/WindowStateFile.h"
 
 using quillory::WindowGeometry;

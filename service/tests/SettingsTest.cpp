@@ -9,36 +9,36 @@ namespace {
 using app::Settings;
 
 TEST(SettingsTest, FlagsOverrideTheEnvironment) {
-  auto s = Settings::parse({"--port", "0", "--origins=app://quillory, http://localhost:5173"},
-                           {{"QUILLORY_CONTENT_PORT", "9000"},
-                            {"QUILLORY_CONTENT_HOST", "0.0.0.0"},
-                            {"QUILLORY_CONTENT_ANNOUNCE_VERSION", "2.0.0"}});
-  ASSERT_TRUE(s);
-  EXPECT_EQ(s->port, 0);
-  EXPECT_EQ(s->host, "0.0.0.0");
-  EXPECT_EQ(s->announceVersion, "2.0.0");
-  EXPECT_EQ(s->origins, (std::vector<std::string>{"app://quillory", "http://localhost:5173"}));
+    auto s = Settings::parse({"--port", "0", "--origins=app://quillory, http://localhost:5173"},
+                             {{"QUILLORY_CONTENT_PORT", "9000"},
+                              {"QUILLORY_CONTENT_HOST", "0.0.0.0"},
+                              {"QUILLORY_CONTENT_ANNOUNCE_VERSION", "2.0.0"}});
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->port, 0);
+    EXPECT_EQ(s->host, "0.0.0.0");
+    EXPECT_EQ(s->announceVersion, "2.0.0");
+    EXPECT_EQ(s->origins, (std::vector<std::string>{"app://quillory", "http://localhost:5173"}));
 }
 
 TEST(SettingsTest, DefaultsAndHelp) {
-  auto s = Settings::parse({}, {});
-  ASSERT_TRUE(s);
-  EXPECT_EQ(s->host, "127.0.0.1");
-  EXPECT_EQ(s->port, 8787);
-  EXPECT_EQ(s->origins, (std::vector<std::string>{"app://quillory"}));
-  EXPECT_EQ(s->announceVersion, "1.5.19");
-  EXPECT_EQ(s->mailLinkBase, "app://quillory");
-  EXPECT_FALSE(Settings::parse({"--help"}, {}));
-  EXPECT_NE(Settings::usage().find("QUILLORY_CONTENT_MAIL_LINK_BASE"), std::string::npos);
+    auto s = Settings::parse({}, {});
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->host, "127.0.0.1");
+    EXPECT_EQ(s->port, 8787);
+    EXPECT_EQ(s->origins, (std::vector<std::string>{"app://quillory"}));
+    EXPECT_EQ(s->announceVersion, "1.5.19");
+    EXPECT_EQ(s->mailLinkBase, "app://quillory");
+    EXPECT_FALSE(Settings::parse({"--help"}, {}));
+    EXPECT_NE(Settings::usage().find("QUILLORY_CONTENT_MAIL_LINK_BASE"), std::string::npos);
 }
 
 TEST(SettingsTest, RefusesBadValues) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--port", "70000"}, {"--port", "80x"}, {"--origins", "*"}, {"--origins", " , "},
-      {"--db"},            {"--colour", "blue"}};
-  for (const auto& args : bad) {
-    EXPECT_THROW(Settings::parse(args, {}), std::invalid_argument) << args[0];
-  }
+    const std::vector<std::vector<std::string>> bad = {
+        {"--port", "70000"},  {"--port", "80x"}, {"--origins", "*"},
+        {"--origins", " , "}, {"--db"},          {"--colour", "blue"}};
+    for (const auto& args : bad) {
+        EXPECT_THROW(Settings::parse(args, {}), std::invalid_argument) << args[0];
+    }
 }
 
 }  // namespace

@@ -15,19 +15,20 @@ using nlohmann::json;
 const fs::path kSeed = QUILLORY_DEFAULT_SEED_DIR;
 
 json readJson(const fs::path& path) {
-  std::ifstream in(path);
-  return json::parse(in);
+    std::ifstream in(path);
+    return json::parse(in);
 }
 
 json techniques() {
-  json all = json::array();
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(kSeed / "techniques")) files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  for (const auto& file : files) {
-    for (auto& record : readJson(file)) all.push_back(record);
-  }
-  return all;
+    json all = json::array();
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(kSeed / "techniques"))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        for (auto& record : readJson(file)) all.push_back(record);
+    }
+    return all;
 }
 
 // The lens families and their categories, as the library colours and filters them.
@@ -64,110 +65,113 @@ const std::vector<int> kStarterPackIds = {
     215, 217, 218, 8,   12,  182, 192, 193, 196, 199, 203, 212, 319, 328};
 
 TEST(ShippedSeed, TechniquesAreCompleteAndUseTheLensVocabulary) {
-  const json all = techniques();
-  ASSERT_GE(all.size(), 520u);
-  std::set<int> ids;
-  std::set<std::string> definitions, categories, families;
-  std::map<std::string, std::string> familyOf;
-  for (const auto& [family, list] : kFamilies) {
-    for (const auto& category : list) familyOf[category] = family;
-  }
-  for (const json& t : all) {
-    const int id = t.at("id");
-    EXPECT_TRUE(ids.insert(id).second) << "repeated id " << id;
-    EXPECT_TRUE(definitions.insert(t.at("definition").get<std::string>()).second)
-        << "technique " << id << " repeats another's definition";
-    const std::string category = t.at("categoryName");
-    ASSERT_TRUE(familyOf.count(category)) << "technique " << id << ": unknown category " << category;
-    EXPECT_EQ(t.at("lensName"), familyOf[category]) << "technique " << id;
-    categories.insert(category);
-    families.insert(t.at("lensName").get<std::string>());
-    for (const json& related : t.at("relatedTechniques")) {
-      EXPECT_NE(related.at("id").get<int>(), id);
+    const json all = techniques();
+    ASSERT_GE(all.size(), 520u);
+    std::set<int> ids;
+    std::set<std::string> definitions, categories, families;
+    std::map<std::string, std::string> familyOf;
+    for (const auto& [family, list] : kFamilies) {
+        for (const auto& category : list) familyOf[category] = family;
     }
-  }
-  EXPECT_EQ(*ids.begin(), 1);
-  EXPECT_EQ(*ids.rbegin(), static_cast<int>(ids.size())) << "ids 1…N have a gap";
-  EXPECT_EQ(categories.size(), familyOf.size()) << "every category has techniques";
-  EXPECT_EQ(families.size(), kFamilies.size());
-  for (int id : kStarterPackIds) EXPECT_TRUE(ids.count(id)) << "starter-pack id " << id;
+    for (const json& t : all) {
+        const int id = t.at("id");
+        EXPECT_TRUE(ids.insert(id).second) << "repeated id " << id;
+        EXPECT_TRUE(definitions.insert(t.at("definition").get<std::string>()).second)
+            << "technique " << id << " repeats another's definition";
+        const std::string category = t.at("categoryName");
+        ASSERT_TRUE(familyOf.count(category))
+            << "technique " << id << ": unknown category " << category;
+        EXPECT_EQ(t.at("lensName"), familyOf[category]) << "technique " << id;
+        categories.insert(category);
+        families.insert(t.at("lensName").get<std::string>());
+        for (const json& related : t.at("relatedTechniques")) {
+            EXPECT_NE(related.at("id").get<int>(), id);
+        }
+    }
+    EXPECT_EQ(*ids.begin(), 1);
+    EXPECT_EQ(*ids.rbegin(), static_cast<int>(ids.size())) << "ids 1…N have a gap";
+    EXPECT_EQ(categories.size(), familyOf.size()) << "every category has techniques";
+    EXPECT_EQ(families.size(), kFamilies.size());
+    for (int id : kStarterPackIds) EXPECT_TRUE(ids.count(id)) << "starter-pack id " << id;
 }
 
 TEST(ShippedSeed, PsychologyCardsUseTheSeaAreasAndTheirLenses) {
-  const std::map<std::string, std::set<std::string>> lensesByArea = {
-      {"surface", {"Power", "Social Mechanics", "Attachment"}},
-      {"current", {"Belief", "The Self", "Emotional Architecture"}},
-      {"depths", {"Deception", "Trauma", "Loss and Transformation"}},
-      {"abyss", {"Moral Psychology", "Drive", "Philosophical Frameworks"}},
-  };
-  const json cards = readJson(kSeed / "psych-cards.json");
-  ASSERT_GE(cards.size(), 96u);
-  std::map<std::string, std::set<std::string>> seen;
-  std::set<std::string> levels, intensities;
-  for (const json& card : cards) {
-    seen[card.at("area")].insert(card.at("lensName").get<std::string>());
-    levels.insert(card.at("level").get<std::string>());
-    intensities.insert(card.at("intensity").get<std::string>());
-  }
-  EXPECT_EQ(seen, lensesByArea);
-  EXPECT_EQ(levels, (std::set<std::string>{"Anchor", "Mid-Level", "Terminal", "Counterweight"}));
-  EXPECT_EQ(intensities, (std::set<std::string>{"Latent", "Active", "Consuming", "Erupting"}));
+    const std::map<std::string, std::set<std::string>> lensesByArea = {
+        {"surface", {"Power", "Social Mechanics", "Attachment"}},
+        {"current", {"Belief", "The Self", "Emotional Architecture"}},
+        {"depths", {"Deception", "Trauma", "Loss and Transformation"}},
+        {"abyss", {"Moral Psychology", "Drive", "Philosophical Frameworks"}},
+    };
+    const json cards = readJson(kSeed / "psych-cards.json");
+    ASSERT_GE(cards.size(), 96u);
+    std::map<std::string, std::set<std::string>> seen;
+    std::set<std::string> levels, intensities;
+    for (const json& card : cards) {
+        seen[card.at("area")].insert(card.at("lensName").get<std::string>());
+        levels.insert(card.at("level").get<std::string>());
+        intensities.insert(card.at("intensity").get<std::string>());
+    }
+    EXPECT_EQ(seen, lensesByArea);
+    EXPECT_EQ(levels, (std::set<std::string>{"Anchor", "Mid-Level", "Terminal", "Counterweight"}));
+    EXPECT_EQ(intensities, (std::set<std::string>{"Latent", "Active", "Consuming", "Erupting"}));
 }
 
 class ShippedSeedService : public TestService {
- protected:
-  void SetUp() override {
-    TestService::SetUp();
-    settings.seed = kSeed.string();
-    start();
-  }
+  protected:
+    void SetUp() override {
+        TestService::SetUp();
+        settings.seed = kSeed.string();
+        start();
+    }
 };
 
 TEST_F(ShippedSeedService, ServesAConsistentGraphLibraryAndNames) {
-  const Reply graph = get("/api/techniques/graph");
-  ASSERT_EQ(graph.status, 200);
-  std::set<int> nodes;
-  for (const json& node : graph.body.at("nodes")) nodes.insert(node.at("id").get<int>());
-  EXPECT_EQ(nodes.size(), techniques().size());
-  ASSERT_FALSE(graph.body.at("links").empty());
-  for (const json& link : graph.body.at("links")) {
-    EXPECT_TRUE(nodes.count(link.at("source").get<int>()));
-    EXPECT_TRUE(nodes.count(link.at("target").get<int>()));
-  }
-
-  const Reply meta = get("/api/archive/meta");
-  ASSERT_EQ(meta.status, 200);
-  int counted = 0;
-  for (const json& group : meta.body.at("data").at("lensGroups")) {
-    for (const json& category : group.at("categories")) counted += category.at("count").get<int>();
-  }
-  EXPECT_EQ(counted, meta.body.at("data").at("totalCount").get<int>());
-
-  for (const char* gender : {"male", "female"}) {
-    const Reply themes = get(std::string("/api/names/themes?gender=") + gender);
-    ASSERT_EQ(themes.status, 200);
-    EXPECT_GE(themes.body.at("themes").size(), 8u) << gender;
-    for (const json& theme : themes.body.at("themes")) {
-      const Reply members = get("/api/names/theme/" + theme.at("slug").get<std::string>());
-      ASSERT_EQ(members.status, 200);
-      EXPECT_EQ(members.body.at("names").size(), theme.at("count").get<std::size_t>())
-          << theme.at("slug");
+    const Reply graph = get("/api/techniques/graph");
+    ASSERT_EQ(graph.status, 200);
+    std::set<int> nodes;
+    for (const json& node : graph.body.at("nodes")) nodes.insert(node.at("id").get<int>());
+    EXPECT_EQ(nodes.size(), techniques().size());
+    ASSERT_FALSE(graph.body.at("links").empty());
+    for (const json& link : graph.body.at("links")) {
+        EXPECT_TRUE(nodes.count(link.at("source").get<int>()));
+        EXPECT_TRUE(nodes.count(link.at("target").get<int>()));
     }
-    int total = 0;
-    const Reply letters = get(std::string("/api/names/letters?gender=") + gender);
-    for (const auto& [letter, count] : letters.body.at("counts").items()) total += count.get<int>();
-    EXPECT_GE(total, 400) << gender;
-  }
 
-  const Reply clinic = get("/api/clinic");
-  ASSERT_EQ(clinic.status, 200);
-  EXPECT_GE(clinic.body.at("data").size(), 12u);
-  for (const json& problem : clinic.body.at("data")) {
-    const Reply prescription = get("/api/clinic/" + problem.at("slug").get<std::string>());
-    ASSERT_EQ(prescription.status, 200);
-    EXPECT_EQ(prescription.body.at("data").at("techniques").size(),
-              problem.at("techniqueCount").get<std::size_t>());
-  }
+    const Reply meta = get("/api/archive/meta");
+    ASSERT_EQ(meta.status, 200);
+    int counted = 0;
+    for (const json& group : meta.body.at("data").at("lensGroups")) {
+        for (const json& category : group.at("categories"))
+            counted += category.at("count").get<int>();
+    }
+    EXPECT_EQ(counted, meta.body.at("data").at("totalCount").get<int>());
+
+    for (const char* gender : {"male", "female"}) {
+        const Reply themes = get(std::string("/api/names/themes?gender=") + gender);
+        ASSERT_EQ(themes.status, 200);
+        EXPECT_GE(themes.body.at("themes").size(), 8u) << gender;
+        for (const json& theme : themes.body.at("themes")) {
+            const Reply members = get("/api/names/theme/" + theme.at("slug").get<std::string>());
+            ASSERT_EQ(members.status, 200);
+            EXPECT_EQ(members.body.at("names").size(), theme.at("count").get<std::size_t>())
+                << theme.at("slug");
+        }
+        int total = 0;
+        const Reply letters = get(std::string("/api/names/letters?gender=") + gender);
+        for (const auto& [letter, count] : letters.body.at("counts").items())
+            total += count.get<int>();
+        EXPECT_GE(total, 400) << gender;
+    }
+
+    const Reply clinic = get("/api/clinic");
+    ASSERT_EQ(clinic.status, 200);
+    EXPECT_GE(clinic.body.at("data").size(), 12u);
+    for (const json& problem : clinic.body.at("data")) {
+        const Reply prescription = get("/api/clinic/" + problem.at("slug").get<std::string>());
+        ASSERT_EQ(prescription.status, 200);
+        EXPECT_EQ(prescription.body.at("data").at("techniques").size(),
+                  problem.at("techniqueCount").get<std::size_t>());
+    }
 }
 
 }  // namespace

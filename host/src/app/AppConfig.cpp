@@ -18,7 +18,7 @@ AppConfig buildAppConfig() {
     config.startPage = QStringLiteral("index.html");
     config.devServerUrl = QStringLiteral(QUILLORY_DEV_SERVER_URL);
     config.bundleIcons = {
-        QStringLiteral("icons/32x32.png"), QStringLiteral("icons/128x128.png"),
+        QStringLiteral("icons/32x32.png"),      QStringLiteral("icons/128x128.png"),
         QStringLiteral("icons/128x128@2x.png"), QStringLiteral("icons/icon.icns"),
         QStringLiteral("icons/icon.ico"),
     };

@@ -9,7 +9,7 @@ namespace quillory {
 
 struct WindowConfig {
     QString label;
-    QString page;   // route of the interface, relative to the app origin
+    QString page;  // route of the interface, relative to the app origin
     QString title;
     int width = 0;  // inner size, logical points
     int height = 0;

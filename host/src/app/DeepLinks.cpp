@@ -21,9 +21,8 @@ QStringList DeepLinks::toFileUrls(const QStringList& arguments, const QString& w
             if (url.isValid() && url.isLocalFile()) urls << url.toString(QUrl::FullyEncoded);
             continue;
         }
-        const QString absolute = QDir::isAbsolutePath(argument)
-                                     ? argument
-                                     : QDir(workingDir).absoluteFilePath(argument);
+        const QString absolute =
+            QDir::isAbsolutePath(argument) ? argument : QDir(workingDir).absoluteFilePath(argument);
         urls << QUrl::fromLocalFile(QDir::cleanPath(absolute)).toString(QUrl::FullyEncoded);
     }
     return urls;

@@ -8,7 +8,7 @@ namespace quillory {
 
 class DeepLinks : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit DeepLinks(QStringList launchUrls, QObject* parent = nullptr);
 
     // Turns command-line arguments (paths or file URLs) into file URLs; options are skipped.
@@ -20,10 +20,10 @@ public:
 
     void deliver(const QStringList& urls);
 
-signals:
+  signals:
     void opened(const QStringList& urls);
 
-private:
+  private:
     QStringList launchUrls_;
 };
 

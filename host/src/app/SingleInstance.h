@@ -9,7 +9,7 @@ namespace quillory {
 
 class SingleInstance : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit SingleInstance(const QString& dataDir, QObject* parent = nullptr);
 
     // True when another instance took the URLs; this process should then exit.
@@ -17,10 +17,10 @@ public:
     // Starts listening for later launches. Returns false when the server cannot listen.
     bool listen();
 
-signals:
+  signals:
     void urlsReceived(const QStringList& urls);
 
-private:
+  private:
     QString name_;
     QLocalServer server_;
 };

@@ -3,15 +3,14 @@
 
 #include <QJsonObject>
 #include <QString>
-
 #include <optional>
 #include <vector>
 
 namespace quillory {
 
 enum class ArgType {
-    U32,          // unsigned 32-bit integer
-    Number,       // any finite number
+    U32,     // unsigned 32-bit integer
+    Number,  // any finite number
     String,
     Bool,
     FileFilters,  // [{name: string, extensions: [string]}]

@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kNameAttempts = 16;
 
-FileError lastError() { return FileError{systemErrorText(errno)}; }
+FileError lastError() {
+    return FileError{systemErrorText(errno)};
+}
 
 QByteArray temporaryNameFor(const QByteArray& name) {
     return name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16);
@@ -78,7 +80,9 @@ FileResult<std::unique_ptr<AtomicWrite>> AtomicWrite::begin(const QString& resol
     return FileError{systemErrorText(EEXIST)};
 }
 
-AtomicWrite::~AtomicWrite() { discard(); }
+AtomicWrite::~AtomicWrite() {
+    discard();
+}
 
 void AtomicWrite::discard() {
     if (finished_) return;

@@ -23,8 +23,8 @@ ChunkedWrites::ChunkedWrites(Clock clock) : clock_(clock ? std::move(clock) : st
 ChunkedWrites::~ChunkedWrites() = default;
 
 FileError ChunkedWrites::unknown(const QString& id) {
-    return {QStringLiteral("No write %1 is open: it was finished, abandoned or never begun")
-                .arg(id)};
+    return {
+        QStringLiteral("No write %1 is open: it was finished, abandoned or never begun").arg(id)};
 }
 
 FileError ChunkedWrites::failed(const QString& path, const FileError& error) {
@@ -50,7 +50,8 @@ FileResult<Done> ChunkedWrites::append(const QString& id, const QObject* owner,
     abandonIdle();
     Write* write = find(id, owner);
     if (!write) return unknown(id);
-    if (const auto appended = write->file->append(bytes); std::holds_alternative<FileError>(appended)) {
+    if (const auto appended = write->file->append(bytes);
+        std::holds_alternative<FileError>(appended)) {
         const FileError error = failed(write->path, std::get<FileError>(appended));
         close(id);
         return error;

@@ -7,7 +7,6 @@
 #include <QSet>
 #include <QString>
 #include <QTimer>
-
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,7 +17,7 @@
 namespace quillory {
 
 class ChunkedWrites {
-public:
+  public:
     // Monotonic milliseconds; tests pass their own clock.
     using Clock = std::function<qint64()>;
 
@@ -48,7 +47,7 @@ public:
     void abandonIdle();
     int openCount() const { return int(writes_.size()); }
 
-private:
+  private:
     struct Write {
         QString path;
         std::unique_ptr<AtomicWrite> file;

@@ -32,8 +32,7 @@ void enforceMinWidth(CommandContext& context, const QJsonObject& args, const Rep
     reply(CommandResult::success());
 }
 
-void openFileWithDefaultApp(CommandContext& context, const QJsonObject& args,
-                            const Reply& reply) {
+void openFileWithDefaultApp(CommandContext& context, const QJsonObject& args, const Reply& reply) {
     // Only a file the page may use anyway: the system opener also takes addresses of other
     // schemes (smb:, a desktop file's actions) and options, none of which a page may hand it.
     const QString path = args.value(QStringLiteral("path")).toString();

@@ -16,9 +16,9 @@ namespace {
 QJsonArray filtersToJson(const QList<FileFilterSpec>& filters) {
     QJsonArray array;
     for (const FileFilterSpec& filter : filters) {
-        array.push_back(QJsonObject{{QStringLiteral("name"), filter.name},
-                                    {QStringLiteral("extensions"),
-                                     QJsonArray::fromStringList(filter.extensions)}});
+        array.push_back(QJsonObject{
+            {QStringLiteral("name"), filter.name},
+            {QStringLiteral("extensions"), QJsonArray::fromStringList(filter.extensions)}});
     }
     return array;
 }
@@ -135,13 +135,12 @@ void DialogService::save(QWidget* parent, const QString& title, const QString& d
     }
     if (!defaultPath.isEmpty()) dialog->selectFile(defaultPath);
     auto answered = std::make_shared<bool>(false);
-    QObject::connect(dialog, &QFileDialog::filesSelected, dialog,
-                     [done, answered](const QStringList& files) {
-                         *answered = true;
-                         // Several paths from a save panel count as cancelled.
-                         done(files.size() == 1 ? std::optional<QString>(files.first())
-                                                : std::nullopt);
-                     });
+    QObject::connect(
+        dialog, &QFileDialog::filesSelected, dialog, [done, answered](const QStringList& files) {
+            *answered = true;
+            // Several paths from a save panel count as cancelled.
+            done(files.size() == 1 ? std::optional<QString>(files.first()) : std::nullopt);
+        });
     QObject::connect(dialog, &QFileDialog::finished, dialog, [done, answered](int) {
         if (!*answered) done(std::nullopt);
     });

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-
 #include <functional>
 #include <optional>
 
@@ -17,7 +16,7 @@ struct FileFilterSpec {
 };
 
 class DialogService {
-public:
+  public:
     // With a script path every panel takes the next answer from that file instead of the user.
     explicit DialogService(std::optional<QString> scriptPath = std::nullopt);
 
@@ -32,7 +31,7 @@ public:
     static QList<FileFilterSpec> filtersFromJson(const QJsonArray& json);
     static QString nameFilter(const FileFilterSpec& filter);
 
-private:
+  private:
     // The next scripted answer: a list of paths, or nullopt for a cancelled panel.
     std::optional<QStringList> nextScriptedAnswer(const QJsonObject& request) const;
 

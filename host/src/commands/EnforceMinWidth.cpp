@@ -9,7 +9,9 @@ namespace {
 
 constexpr int kMinHeight = 600;
 
-int toLogical(int physical, double scale) { return int(double(physical) / scale); }
+int toLogical(int physical, double scale) {
+    return int(double(physical) / scale);
+}
 
 }  // namespace
 

@@ -2,14 +2,13 @@
 #pragma once
 
 #include <QSize>
-
 #include <optional>
 
 namespace quillory {
 
 // What the algorithm needs of a window, so it can run against a real or a test window.
 class SizableWindow {
-public:
+  public:
     virtual ~SizableWindow() = default;
     virtual bool setMinInnerSize(QSize logical) = 0;
     virtual std::optional<QSize> outerSizePhysical() const = 0;

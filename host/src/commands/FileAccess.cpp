@@ -32,8 +32,8 @@ QString parentOf(const QString& path) {
 
 std::optional<QString> linkTarget(const QString& path) {
     QByteArray buffer(4096, Qt::Uninitialized);
-    const ssize_t length = ::readlink(QFile::encodeName(path).constData(), buffer.data(),
-                                      std::size_t(buffer.size()));
+    const ssize_t length =
+        ::readlink(QFile::encodeName(path).constData(), buffer.data(), std::size_t(buffer.size()));
     if (length < 0 || length >= buffer.size()) return std::nullopt;
     return QFile::decodeName(buffer.left(length));
 }
@@ -153,9 +153,9 @@ FileResult<Done> FileAccess::makeDirectory(const QString& path, bool recursive) 
     }
     const bool ok = recursive ? dir.mkpath(*resolved) : dir.mkdir(*resolved);
     if (!ok) {
-        return FileError{QFileInfo::exists(*resolved) ? QStringLiteral("File exists")
-                                                      : QStringLiteral("Could not create %1")
-                                                            .arg(*resolved)};
+        return FileError{QFileInfo::exists(*resolved)
+                             ? QStringLiteral("File exists")
+                             : QStringLiteral("Could not create %1").arg(*resolved)};
     }
     return Done{};
 }

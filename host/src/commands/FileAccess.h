@@ -6,7 +6,6 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
-
 #include <mutex>
 #include <optional>
 
@@ -16,7 +15,7 @@
 namespace quillory {
 
 class FileAccess {
-public:
+  public:
     explicit FileAccess(const QStringList& roots, ChunkedWrites::Clock clock = {});
 
     // Lets the interface use this exact file (a dialog's choice, a file opened from outside).
@@ -46,8 +45,7 @@ public:
     // Why `path` was refused.
     static FileError denied(const QString& path);
 
-private:
-
+  private:
     QStringList roots_;
     mutable std::mutex grantsMutex_;
     QSet<QString> grants_;

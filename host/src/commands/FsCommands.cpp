@@ -2,14 +2,16 @@
 #include <QJsonValue>
 
 #include "commands/Handlers.h"
-#include "commands/TextDecoding.h"
 #include "commands/HostServices.h"
+#include "commands/TextDecoding.h"
 #include "shell/HostWindow.h"
 
 namespace quillory::handlers {
 namespace {
 
-QString pathArg(const QJsonObject& args) { return args.value(QStringLiteral("path")).toString(); }
+QString pathArg(const QJsonObject& args) {
+    return args.value(QStringLiteral("path")).toString();
+}
 
 template <typename T, typename ToJson>
 void replyWith(const FileResult<T>& result, const Reply& reply, ToJson toJson) {
@@ -20,12 +22,18 @@ void replyWith(const FileResult<T>& result, const Reply& reply, ToJson toJson) {
     reply(CommandResult::success(toJson(std::get<T>(result))));
 }
 
-QJsonValue nothing(const Done&) { return QJsonValue::Null; }
+QJsonValue nothing(const Done&) {
+    return QJsonValue::Null;
+}
 
-QString idArg(const QJsonObject& args) { return args.value(QStringLiteral("id")).toString(); }
+QString idArg(const QJsonObject& args) {
+    return args.value(QStringLiteral("id")).toString();
+}
 
 // A write in parts belongs to the window that began it.
-const QObject* ownerOf(const CommandContext& context) { return context.window; }
+const QObject* ownerOf(const CommandContext& context) {
+    return context.window;
+}
 
 }  // namespace
 

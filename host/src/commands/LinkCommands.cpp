@@ -8,7 +8,8 @@
 namespace quillory::handlers {
 
 void openerOpenUrl(CommandContext& context, const QJsonObject& args, const Reply& reply) {
-    if (auto error = context.services.opener.openUrl(args.value(QStringLiteral("url")).toString())) {
+    if (auto error =
+            context.services.opener.openUrl(args.value(QStringLiteral("url")).toString())) {
         reply(CommandResult::failure(*error));
         return;
     }

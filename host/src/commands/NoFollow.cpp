@@ -25,7 +25,9 @@ bool isFolder(int fd) {
 
 }  // namespace
 
-QString systemErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString systemErrorText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 UniqueFd openFolderNoFollow(const QString& absolutePath) {
     if (!absolutePath.startsWith(QLatin1Char('/'))) {

@@ -44,9 +44,8 @@ std::optional<QString> Opener::openFile(const QString& absolutePath) const {
 std::optional<QString> Opener::openUrl(const QString& url) const {
     const QUrl parsed(url, QUrl::StrictMode);
     const QString scheme = parsed.scheme().toLower();
-    if (!parsed.isValid() ||
-        (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
-         scheme != QLatin1String("mailto"))) {
+    if (!parsed.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
+                              scheme != QLatin1String("mailto"))) {
         return QStringLiteral("Only web and mail links can be opened: %1").arg(url);
     }
     return open(parsed.toString(QUrl::FullyEncoded));

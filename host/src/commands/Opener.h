@@ -2,13 +2,12 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 namespace quillory {
 
 class Opener {
-public:
+  public:
     // `command` is the desktop's opener ("open" on macOS, "xdg-open" elsewhere) unless the
     // QUILLORY_OPENER setting names another.
     explicit Opener(QString command);
@@ -25,7 +24,7 @@ public:
 
     const QString& command() const { return command_; }
 
-private:
+  private:
     // Starts the opener with `target` as its single argument.
     std::optional<QString> open(const QString& target) const;
 

@@ -6,9 +6,9 @@
 #include <QSaveFile>
 
 #include "commands/Handlers.h"
+#include "commands/HostServices.h"
 #include "menu/AppMenu.h"
 #include "menu/ShortcutsFile.h"
-#include "commands/HostServices.h"
 
 namespace quillory::handlers {
 namespace {

@@ -4,7 +4,6 @@
 #include "commands/TextDecoding.h"
 
 #include <QStringDecoder>
-
 #include <optional>
 
 namespace quillory {

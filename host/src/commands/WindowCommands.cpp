@@ -18,8 +18,7 @@ HostWindow* target(CommandContext& context, const QJsonObject& args) {
 
 // Runs `action` on the target window; a missing window is reported for queries only.
 template <typename Action>
-void onWindow(CommandContext& context, const QJsonObject& args, const Reply& reply,
-              Action action) {
+void onWindow(CommandContext& context, const QJsonObject& args, const Reply& reply, Action action) {
     HostWindow* window = target(context, args);
     if (!window) {
         reply(CommandResult::failure(QStringLiteral("window not found: %1")
@@ -130,8 +129,7 @@ void windowSetSize(CommandContext& context, const QJsonObject& args, const Reply
 void windowInnerSize(CommandContext& context, const QJsonObject& args, const Reply& reply) {
     onWindow(context, args, reply, [](HostWindow& w) {
         const double scale = w.devicePixelRatioF();
-        return QJsonValue(
-            sizeJson(QSize(int(w.width() * scale), int(w.height() * scale))));
+        return QJsonValue(sizeJson(QSize(int(w.width() * scale), int(w.height() * scale))));
     });
 }
 

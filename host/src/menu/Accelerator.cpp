@@ -117,10 +117,9 @@ std::optional<QKeySequence> toKeySequence(const QString& accelerator, KeyPlatfor
         if (modifiers.contains(QLatin1String(name))) ordered << QString::fromLatin1(name);
     }
     ordered << *key;
-    const QKeySequence sequence = QKeySequence::fromString(ordered.join(QLatin1Char('+')),
-                                                           QKeySequence::PortableText);
-    if (sequence.isEmpty() || sequence.count() != 1 ||
-        sequence[0].key() == Qt::Key_unknown) {
+    const QKeySequence sequence =
+        QKeySequence::fromString(ordered.join(QLatin1Char('+')), QKeySequence::PortableText);
+    if (sequence.isEmpty() || sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
         return std::nullopt;
     }
     return sequence;

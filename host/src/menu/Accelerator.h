@@ -3,7 +3,6 @@
 
 #include <QKeySequence>
 #include <QString>
-
 #include <optional>
 
 namespace quillory {

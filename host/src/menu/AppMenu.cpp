@@ -26,8 +26,8 @@ std::optional<QString> acceleratorFor(const MenuEntry& entry, const ShortcutsCon
     if (!entry.fixedAccelerator.isEmpty()) return entry.fixedAccelerator;
     if (entry.shortcutKey.isEmpty()) return std::nullopt;
     for (std::size_t i = 0; i < kShortcutKeys.size(); ++i) {
-        if (entry.shortcutKey == QLatin1String(kShortcutKeys[i].key.data(),
-                                               qsizetype(kShortcutKeys[i].key.size()))) {
+        if (entry.shortcutKey ==
+            QLatin1String(kShortcutKeys[i].key.data(), qsizetype(kShortcutKeys[i].key.size()))) {
             return config.accelerators[i];
         }
     }
@@ -39,7 +39,9 @@ void setAccelerator(QAction* action, const std::optional<QString>& accelerator) 
     action->setShortcut(sequence.value_or(QKeySequence()));
 }
 
-HostWindow* activeHostWindow() { return qobject_cast<HostWindow*>(QApplication::activeWindow()); }
+HostWindow* activeHostWindow() {
+    return qobject_cast<HostWindow*>(QApplication::activeWindow());
+}
 
 // Editing commands go to the page in front. Their keys are shown but not bound: the web view
 // handles them itself, and the page must still see them (the planner's own undo, for one).
@@ -130,11 +132,11 @@ void AppMenu::addStandard(QMenu* menu, const MenuEntry& entry) {
             QAction* about = menu->addAction(QStringLiteral("About %1").arg(product));
             about->setMenuRole(QAction::AboutRole);
             connect(about, &QAction::triggered, this, [this] {
-                QMessageBox::about(windows_.find(QStringLiteral("main")),
-                                   QStringLiteral("About %1").arg(config_.productName),
-                                   QStringLiteral("<h3>%1</h3><p>Version %2</p>")
-                                       .arg(config_.productName.toHtmlEscaped(),
-                                            config_.version.toHtmlEscaped()));
+                QMessageBox::about(
+                    windows_.find(QStringLiteral("main")),
+                    QStringLiteral("About %1").arg(config_.productName),
+                    QStringLiteral("<h3>%1</h3><p>Version %2</p>")
+                        .arg(config_.productName.toHtmlEscaped(), config_.version.toHtmlEscaped()));
             });
             break;
         }

@@ -26,7 +26,7 @@ void applyShortcuts(const QHash<QString, QPointer<QAction>>& items, const Shortc
 
 class AppMenu : public QObject {
     Q_OBJECT
-public:
+  public:
     // Chosen items are raised in the main window of `windows`; the planner-only and configurable
     // items are handed to the two states as the menu is built.
     AppMenu(const AppConfig& config, const WindowManager& windows, PlannerMenuState& plannerMenu,
@@ -37,7 +37,7 @@ public:
     // Throws std::runtime_error when a menu or item cannot be created.
     QMenuBar* build(const ShortcutsConfig& config, QWidget* mainWindow);
 
-private:
+  private:
     void addEntries(QMenu* menu, const std::vector<MenuEntry>& entries,
                     const ShortcutsConfig& config);
     void addStandard(QMenu* menu, const MenuEntry& entry);

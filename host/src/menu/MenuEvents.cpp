@@ -96,9 +96,10 @@ const QHash<QString, MenuEvent>& detailEvents() {
 std::optional<MenuEvent> menuEventFor(const QString& itemId, bool plannerShown) {
     if (itemId == QLatin1String("file-new") || itemId == QLatin1String("add-board") ||
         itemId == QLatin1String("file-open")) {
-        if (!plannerShown) return MenuEvent{QStringLiteral("host-navigate"), QStringLiteral("/planner")};
+        if (!plannerShown)
+            return MenuEvent{QStringLiteral("host-navigate"), QStringLiteral("/planner")};
         return MenuEvent{itemId == QLatin1String("file-open") ? QStringLiteral("host-file-open")
-                                                               : QStringLiteral("host-file-new"),
+                                                              : QStringLiteral("host-file-new"),
                          std::nullopt};
     }
     if (const auto it = plainEvents().constFind(itemId); it != plainEvents().constEnd()) {

@@ -6,8 +6,8 @@ namespace {
 
 using Kind = MenuEntry::Kind;
 
-MenuEntry item(const char* id, const char* label, bool plannerOnly = false,
-               const char* fixed = "", const char* key = "") {
+MenuEntry item(const char* id, const char* label, bool plannerOnly = false, const char* fixed = "",
+               const char* key = "") {
     MenuEntry entry;
     entry.kind = Kind::Item;
     entry.id = QString::fromUtf8(id);

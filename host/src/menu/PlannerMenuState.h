@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QPointer>
-
 #include <atomic>
 #include <mutex>
 #include <vector>
@@ -11,7 +10,7 @@
 namespace quillory {
 
 class PlannerMenuState {
-public:
+  public:
     void setItems(std::vector<QPointer<QAction>> items);
 
     // Records the flag, then enables or disables every planner-only item. A failure of one item
@@ -21,7 +20,7 @@ public:
 
     std::size_t itemCount() const;
 
-private:
+  private:
     mutable std::mutex itemsMutex_;
     std::vector<QPointer<QAction>> items_;
     std::atomic<bool> active_{false};

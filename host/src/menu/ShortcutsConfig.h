@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-
 #include <array>
 #include <optional>
 #include <string_view>
@@ -10,8 +9,8 @@
 namespace quillory {
 
 struct ShortcutKey {
-    std::string_view key;     // JSON key and field name
-    std::string_view itemId;  // the menu item it drives
+    std::string_view key;                 // JSON key and field name
+    std::string_view itemId;              // the menu item it drives
     std::string_view defaultAccelerator;  // empty: no accelerator
 };
 

@@ -4,7 +4,6 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
-
 #include <optional>
 #include <variant>
 
@@ -17,7 +16,7 @@ struct ShortcutsParseError {
 };
 
 class ShortcutsFile {
-public:
+  public:
     static constexpr const char* kFileName = "shortcuts.json";
 
     // Missing keys take their defaults and unknown keys are ignored; a value of the wrong type,

@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
-
 #include <mutex>
 
 #include "menu/ShortcutsConfig.h"
@@ -14,7 +13,7 @@ namespace quillory {
 
 // Each member has its own mutex, held only for a copy or an update and never nested.
 class ShortcutsState {
-public:
+  public:
     QHash<QString, QPointer<QAction>> items() const;
     // Runs `work` on the items while holding their lock (and no other).
     template <typename Work>
@@ -30,7 +29,7 @@ public:
     QString path() const;
     void setPath(const QString& path);
 
-private:
+  private:
     mutable std::mutex itemsMutex_;
     QHash<QString, QPointer<QAction>> items_;
     mutable std::mutex configMutex_;

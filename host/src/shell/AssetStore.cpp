@@ -14,7 +14,7 @@ namespace {
 constexpr quint32 kPackVersion = 1;
 
 class Reader {
-public:
+  public:
     explicit Reader(QByteArrayView bytes) : bytes_(bytes) {}
 
     quint32 u32() {
@@ -31,7 +31,7 @@ public:
         return view;
     }
 
-private:
+  private:
     void need(qsizetype n) const {
         if (n < 0 || pos_ + n > bytes_.size()) throw std::runtime_error("asset pack is truncated");
     }

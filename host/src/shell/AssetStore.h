@@ -5,13 +5,12 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QString>
-
 #include <optional>
 
 namespace quillory {
 
 class AssetStore {
-public:
+  public:
     enum class Status { Found, NotFound, Refused };
 
     struct Asset {
@@ -43,7 +42,7 @@ public:
 
     static QByteArray mimeTypeFor(const QString& path);
 
-private:
+  private:
     struct Entry {
         quint32 offset = 0;
         quint32 compressedSize = 0;

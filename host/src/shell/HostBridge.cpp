@@ -7,8 +7,7 @@
 
 namespace quillory {
 
-HostBridge::HostBridge(HostWindow* window, PageServices::CommandRunner runCommand,
-                       QObject* parent)
+HostBridge::HostBridge(HostWindow* window, PageServices::CommandRunner runCommand, QObject* parent)
     : QObject(parent), window_(window), runCommand_(std::move(runCommand)) {}
 
 void HostBridge::invoke(int id, const QString& name, const QJsonObject& args) {

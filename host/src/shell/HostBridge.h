@@ -13,17 +13,17 @@ class HostWindow;
 
 class HostBridge : public QObject {
     Q_OBJECT
-public:
+  public:
     HostBridge(HostWindow* window, PageServices::CommandRunner runCommand,
                QObject* parent = nullptr);
 
     // Runs the command; the result arrives as reply(id, {ok, value} | {ok: false, error}).
     Q_INVOKABLE void invoke(int id, const QString& name, const QJsonObject& args);
 
-signals:
+  signals:
     void reply(int id, const QJsonObject& envelope);
 
-private:
+  private:
     QPointer<HostWindow> window_;
     PageServices::CommandRunner runCommand_;
 };

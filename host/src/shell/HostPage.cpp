@@ -17,14 +17,14 @@ bool isOutsideLink(const QUrl& url) {
 
 // Catches a link the page wants in a new window and hands it to the system browser.
 class ExternalLinkPage : public QWebEnginePage {
-public:
+  public:
     ExternalLinkPage(QWebEngineProfile* profile, std::function<void(const QString&)> openLink)
         : QWebEnginePage(profile), openLink_(std::move(openLink)) {
         // If nothing navigates, nothing is left behind.
         QTimer::singleShot(10000, this, &QObject::deleteLater);
     }
 
-protected:
+  protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
         if (url.scheme() == QLatin1String("about")) return true;
         if (isOutsideLink(url) && openLink_) openLink_(url.toString(QUrl::FullyEncoded));
@@ -32,7 +32,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     std::function<void(const QString&)> openLink_;
 };
 
@@ -60,8 +60,8 @@ QWebEnginePage* HostPage::createWindow(WebWindowType) {
     return new ExternalLinkPage(profile(), openLink_);
 }
 
-void HostPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level,
-                                        const QString& message, int line, const QString& source) {
+void HostPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
+                                        int line, const QString& source) {
     if (!logConsole_) return;
     static const char* const names[] = {"info", "warning", "error"};
     std::fprintf(stderr, "[page %s] %s (%s:%d)\n", names[int(level) % 3],

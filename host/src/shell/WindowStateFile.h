@@ -6,7 +6,6 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
-
 #include <optional>
 
 namespace quillory {
@@ -25,7 +24,7 @@ struct WindowGeometry {
 using WindowStates = QMap<QString, WindowGeometry>;
 
 class WindowStateFile {
-public:
+  public:
     static constexpr const char* kFileName = ".window-state.json";
 
     // A missing or unreadable file gives no states; a window entry keeps what it has.

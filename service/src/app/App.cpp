@@ -22,43 +22,51 @@ App::App(Settings settings, const domain::Clock& clock)
       accountStore_(pool_),
       catalogueStore_(pool_),
       outbox_(settings_.outboxDirectory(), settings_.mailLinkBase) {
-  domain::Secrets::initialise();
-  // A first start under a fresh data directory should not fail for want of the folder.
-  auto dbFolder = std::filesystem::path(settings_.db).parent_path();
-  if (!dbFolder.empty()) std::filesystem::create_directories(dbFolder);
-  {
-    auto connection = pool_.acquire();
-    store::Migrator(*connection).apply(store::embeddedMigrations());
-  }
-  seedReport_ = domain::SeedLoader(catalogueStore_, settings_.seed).sync();
-  catalogue_ = std::make_unique<domain::Catalogue>(catalogueStore_);
-  catalogue_->reload();
-  auth_ = std::make_unique<domain::AuthService>(accountStore_, outbox_, clock_, throttle_);
-  accounts_ = std::make_unique<domain::AccountService>(accountStore_);
-  server_ = std::make_unique<http::HttpServer>(routes(), settings_.origins, settings_.threads);
+    domain::Secrets::initialise();
+    // A first start under a fresh data directory should not fail for want of the folder.
+    auto dbFolder = std::filesystem::path(settings_.db).parent_path();
+    if (!dbFolder.empty()) std::filesystem::create_directories(dbFolder);
+    {
+        auto connection = pool_.acquire();
+        store::Migrator(*connection).apply(store::embeddedMigrations());
+    }
+    seedReport_ = domain::SeedLoader(catalogueStore_, settings_.seed).sync();
+    catalogue_ = std::make_unique<domain::Catalogue>(catalogueStore_);
+    catalogue_->reload();
+    auth_ = std::make_unique<domain::AuthService>(accountStore_, outbox_, clock_, throttle_);
+    accounts_ = std::make_unique<domain::AccountService>(accountStore_);
+    server_ = std::make_unique<http::HttpServer>(routes(), settings_.origins, settings_.threads);
 }
 
-App::~App() { stop(); }
+App::~App() {
+    stop();
+}
 
 http::Router App::routes() {
-  http::Router router;
-  http::AuthRoutes::install(router, *auth_);
-  http::AccountRoutes::install(router, *auth_, *accounts_);
-  http::SiteRoutes::install(router, settings_.announceVersion, settings_.downloadUrl, *auth_,
-                            accountStore_, clock_);
-  http::CatalogueRoutes::install(router, *catalogue_);
-  http::NamesRoutes::install(router, catalogue_->names);
-  return router;
+    http::Router router;
+    http::AuthRoutes::install(router, *auth_);
+    http::AccountRoutes::install(router, *auth_, *accounts_);
+    http::SiteRoutes::install(router, settings_.announceVersion, settings_.downloadUrl, *auth_,
+                              accountStore_, clock_);
+    http::CatalogueRoutes::install(router, *catalogue_);
+    http::NamesRoutes::install(router, catalogue_->names);
+    return router;
 }
 
-int App::bind() { return server_->bind(settings_.host, settings_.port); }
+int App::bind() {
+    return server_->bind(settings_.host, settings_.port);
+}
 
-void App::serve() { server_->serve(); }
+void App::serve() {
+    server_->serve();
+}
 
-bool App::running() const { return server_ && server_->running(); }
+bool App::running() const {
+    return server_ && server_->running();
+}
 
 void App::stop() {
-  if (server_) server_->stop();
+    if (server_) server_->stop();
 }
 
 }  // namespace qc::app

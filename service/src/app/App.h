@@ -19,33 +19,33 @@
 namespace qc::app {
 
 class App {
- public:
-  // Migrates the database and syncs the seed; throws SeedError or StoreError on failure.
-  App(Settings settings, const domain::Clock& clock);
-  ~App();
+  public:
+    // Migrates the database and syncs the seed; throws SeedError or StoreError on failure.
+    App(Settings settings, const domain::Clock& clock);
+    ~App();
 
-  const std::string& seedReport() const { return seedReport_; }
-  // Binds the listening socket and returns the port (useful with port 0).
-  int bind();
-  void serve();
-  bool running() const;
-  void stop();
+    const std::string& seedReport() const { return seedReport_; }
+    // Binds the listening socket and returns the port (useful with port 0).
+    int bind();
+    void serve();
+    bool running() const;
+    void stop();
 
- private:
-  http::Router routes();
+  private:
+    http::Router routes();
 
-  Settings settings_;
-  const domain::Clock& clock_;
-  store::ConnectionPool pool_;
-  store::SqliteAccountStore accountStore_;
-  store::SqliteCatalogueStore catalogueStore_;
-  domain::Outbox outbox_;
-  domain::SignInThrottle throttle_;
-  std::unique_ptr<domain::AuthService> auth_;
-  std::unique_ptr<domain::AccountService> accounts_;
-  std::unique_ptr<domain::Catalogue> catalogue_;
-  std::unique_ptr<http::HttpServer> server_;
-  std::string seedReport_;
+    Settings settings_;
+    const domain::Clock& clock_;
+    store::ConnectionPool pool_;
+    store::SqliteAccountStore accountStore_;
+    store::SqliteCatalogueStore catalogueStore_;
+    domain::Outbox outbox_;
+    domain::SignInThrottle throttle_;
+    std::unique_ptr<domain::AuthService> auth_;
+    std::unique_ptr<domain::AccountService> accounts_;
+    std::unique_ptr<domain::Catalogue> catalogue_;
+    std::unique_ptr<http::HttpServer> server_;
+    std::string seedReport_;
 };
 
 }  // namespace qc::app

@@ -9,25 +9,25 @@
 namespace qc::app {
 
 struct Settings {
-  std::string host = "127.0.0.1";
-  int port = 8787;
-  std::string db = "quillory-content.db";
-  std::vector<std::string> origins = {"app://quillory"};
-  std::string announceVersion = "1.5.19";
-  std::string downloadUrl;
-  std::string outbox;  // empty: "outbox" beside the database file
-  std::string seed = defaultSeedDirectory();
-  std::string mailLinkBase = "app://quillory";
-  int threads = 16;
+    std::string host = "127.0.0.1";
+    int port = 8787;
+    std::string db = "quillory-content.db";
+    std::vector<std::string> origins = {"app://quillory"};
+    std::string announceVersion = "1.5.19";
+    std::string downloadUrl;
+    std::string outbox;  // empty: "outbox" beside the database file
+    std::string seed = defaultSeedDirectory();
+    std::string mailLinkBase = "app://quillory";
+    int threads = 16;
 
-  // Flags win over the environment; throws std::invalid_argument with a message for the user.
-  // Returns nullopt when --help was asked for.
-  static std::optional<Settings> parse(const std::vector<std::string>& args,
-                                       const std::map<std::string, std::string>& environment);
-  static std::string usage();
-  std::string outboxDirectory() const;
-  // The source tree's seed when it is there (a development build), else the installed copy.
-  static std::string defaultSeedDirectory();
+    // Flags win over the environment; throws std::invalid_argument with a message for the user.
+    // Returns nullopt when --help was asked for.
+    static std::optional<Settings> parse(const std::vector<std::string>& args,
+                                         const std::map<std::string, std::string>& environment);
+    static std::string usage();
+    std::string outboxDirectory() const;
+    // The source tree's seed when it is there (a development build), else the installed copy.
+    static std::string defaultSeedDirectory();
 };
 
 }  // namespace qc::app

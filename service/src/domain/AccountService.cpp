@@ -10,23 +10,25 @@ namespace qc::domain {
 AccountService::AccountService(store::AccountStore& store) : store_(store) {}
 
 store::UserRecord AccountService::updateName(const Session& session, const std::string& name) {
-  std::string clean = AccountRules::normaliseName(name);
-  store_.setName(session.user.id, clean);
-  auto user = session.user;
-  user.name = clean;
-  return user;
+    std::string clean = AccountRules::normaliseName(name);
+    store_.setName(session.user.id, clean);
+    auto user = session.user;
+    user.name = clean;
+    return user;
 }
 
 void AccountService::changePassword(const Session& session, const std::string& currentPassword,
                                     const std::string& newPassword) {
-  if (!Secrets::verifyPassword(session.user.passwordHash, currentPassword)) {
-    throw ApiError::badRequest("Current password is incorrect.");
-  }
-  AccountRules::checkPassword(newPassword);
-  store_.setPasswordHash(session.user.id, Secrets::hashPassword(newPassword));
-  store_.deleteSessionsOf(session.user.id, session.tokenDigest);
+    if (!Secrets::verifyPassword(session.user.passwordHash, currentPassword)) {
+        throw ApiError::badRequest("Current password is incorrect.");
+    }
+    AccountRules::checkPassword(newPassword);
+    store_.setPasswordHash(session.user.id, Secrets::hashPassword(newPassword));
+    store_.deleteSessionsOf(session.user.id, session.tokenDigest);
 }
 
-void AccountService::deleteAccount(const Session& session) { store_.deleteUser(session.user.id); }
+void AccountService::deleteAccount(const Session& session) {
+    store_.deleteUser(session.user.id);
+}
 
 }  // namespace qc::domain

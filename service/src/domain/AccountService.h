@@ -9,17 +9,17 @@
 namespace qc::domain {
 
 class AccountService {
- public:
-  explicit AccountService(store::AccountStore& store);
+  public:
+    explicit AccountService(store::AccountStore& store);
 
-  store::UserRecord updateName(const Session& session, const std::string& name);
-  // Keeps the caller's own session and ends every other one.
-  void changePassword(const Session& session, const std::string& currentPassword,
-                      const std::string& newPassword);
-  void deleteAccount(const Session& session);
+    store::UserRecord updateName(const Session& session, const std::string& name);
+    // Keeps the caller's own session and ends every other one.
+    void changePassword(const Session& session, const std::string& currentPassword,
+                        const std::string& newPassword);
+    void deleteAccount(const Session& session);
 
- private:
-  store::AccountStore& store_;
+  private:
+    store::AccountStore& store_;
 };
 
 }  // namespace qc::domain

@@ -13,9 +13,9 @@ const char* const kVerifyKind = "verify-email";
 const char* const kResetKind = "reset-password";
 
 std::string minutesText(std::int64_t seconds) {
-  std::int64_t minutes = (seconds + 59) / 60;
-  if (minutes <= 1) return "a minute";
-  return std::to_string(minutes) + " minutes";
+    std::int64_t minutes = (seconds + 59) / 60;
+    if (minutes <= 1) return "a minute";
+    return std::to_string(minutes) + " minutes";
 }
 }  // namespace
 
@@ -29,146 +29,147 @@ AuthService::AuthService(store::AccountStore& store, Outbox& outbox, const Clock
 
 store::UserRecord AuthService::registerUser(const std::string& name, const std::string& email,
                                             const std::string& password) {
-  std::string address = AccountRules::normaliseEmail(email);
-  std::string cleanName = AccountRules::normaliseName(name);
-  AccountRules::checkPassword(password);
-  auto id = store_.createUser(address, cleanName, Secrets::hashPassword(password), clock_.now());
-  if (!id) throw ApiError(409, "An account with this email already exists.");
-  auto user = store_.userById(*id);
-  try {
-    sendVerification(*user);
-  } catch (const std::exception&) {
-    // Without the mail the account could never be verified; let the writer try again cleanly.
-    store_.deleteUser(*id);
-    throw ApiError(503, "We could not send the verification email. Please try again later.");
-  }
-  return *user;
+    std::string address = AccountRules::normaliseEmail(email);
+    std::string cleanName = AccountRules::normaliseName(name);
+    AccountRules::checkPassword(password);
+    auto id = store_.createUser(address, cleanName, Secrets::hashPassword(password), clock_.now());
+    if (!id) throw ApiError(409, "An account with this email already exists.");
+    auto user = store_.userById(*id);
+    try {
+        sendVerification(*user);
+    } catch (const std::exception&) {
+        // Without the mail the account could never be verified; let the writer try again cleanly.
+        store_.deleteUser(*id);
+        throw ApiError(503, "We could not send the verification email. Please try again later.");
+    }
+    return *user;
 }
 
 void AuthService::sendVerification(const store::UserRecord& user) {
-  std::string token = Secrets::newToken();
-  auto now = clock_.now();
-  store_.issueToken(kVerifyKind, Secrets::tokenDigest(token), user.id, now, now + kVerifySeconds);
-  outbox_.send(user.email, "Verify your Quillory email address",
-               "Welcome to Quillory.\r\n\r\nOpen this link to verify your email address:\r\n" +
-                   outbox_.link("/verify-email", token) +
-                   "\r\n\r\nThe link expires in 24 hours. If you did not create an account, "
-                   "you can ignore this message.\r\n");
+    std::string token = Secrets::newToken();
+    auto now = clock_.now();
+    store_.issueToken(kVerifyKind, Secrets::tokenDigest(token), user.id, now, now + kVerifySeconds);
+    outbox_.send(user.email, "Verify your Quillory email address",
+                 "Welcome to Quillory.\r\n\r\nOpen this link to verify your email address:\r\n" +
+                     outbox_.link("/verify-email", token) +
+                     "\r\n\r\nThe link expires in 24 hours. If you did not create an account, "
+                     "you can ignore this message.\r\n");
 }
 
-SignIn AuthService::signIn(const std::string& email, const std::string& password,
-                           bool rememberMe, const std::string& client) {
-  auto now = clock_.now();
-  std::string address = Text::lowerAscii(Text::trim(email));
-  if (auto wait = throttle_.retryAfter(address, client, now)) {
-    throw ApiError(429,
-                   "Too many sign-in attempts. Please wait " + minutesText(*wait) +
-                       " and try again.",
-                   "RATE_LIMITED");
-  }
-  auto user = store_.userByEmail(address);
-  bool ok = user ? Secrets::verifyPassword(user->passwordHash, password)
-                 : (Secrets::verifyPassword(decoyHash_, password), false);
-  if (!ok) {
-    throttle_.recordFailure(address, client, now);
-    throw ApiError::unauthorized("Invalid email or password.");
-  }
-  throttle_.recordSuccess(address);
-  if (!user->emailVerified) {
-    throw ApiError(403, "Please verify your email address before signing in.",
-                   "EMAIL_NOT_VERIFIED");
-  }
-  SignIn result;
-  result.token = Secrets::newToken();
-  result.lifetimeSeconds = rememberMe ? kRememberSeconds : kShortSessionSeconds;
-  result.expiresAt = now + result.lifetimeSeconds;
-  result.user = *user;
-  store_.createSession(Secrets::tokenDigest(result.token), user->id, now, result.expiresAt);
-  return result;
+SignIn AuthService::signIn(const std::string& email, const std::string& password, bool rememberMe,
+                           const std::string& client) {
+    auto now = clock_.now();
+    std::string address = Text::lowerAscii(Text::trim(email));
+    if (auto wait = throttle_.retryAfter(address, client, now)) {
+        throw ApiError(
+            429, "Too many sign-in attempts. Please wait " + minutesText(*wait) + " and try again.",
+            "RATE_LIMITED");
+    }
+    auto user = store_.userByEmail(address);
+    bool ok = user ? Secrets::verifyPassword(user->passwordHash, password)
+                   : (Secrets::verifyPassword(decoyHash_, password), false);
+    if (!ok) {
+        throttle_.recordFailure(address, client, now);
+        throw ApiError::unauthorized("Invalid email or password.");
+    }
+    throttle_.recordSuccess(address);
+    if (!user->emailVerified) {
+        throw ApiError(403, "Please verify your email address before signing in.",
+                       "EMAIL_NOT_VERIFIED");
+    }
+    SignIn result;
+    result.token = Secrets::newToken();
+    result.lifetimeSeconds = rememberMe ? kRememberSeconds : kShortSessionSeconds;
+    result.expiresAt = now + result.lifetimeSeconds;
+    result.user = *user;
+    store_.createSession(Secrets::tokenDigest(result.token), user->id, now, result.expiresAt);
+    return result;
 }
 
 std::optional<Session> AuthService::session(const std::vector<std::string>& candidateTokens) {
-  auto now = clock_.now();
-  for (const auto& token : candidateTokens) {
-    if (token.empty()) continue;
-    std::string digest = Secrets::tokenDigest(token);
-    if (auto userId = store_.sessionUser(digest, now)) {
-      if (auto user = store_.userById(*userId)) return Session{*user, digest};
+    auto now = clock_.now();
+    for (const auto& token : candidateTokens) {
+        if (token.empty()) continue;
+        std::string digest = Secrets::tokenDigest(token);
+        if (auto userId = store_.sessionUser(digest, now)) {
+            if (auto user = store_.userById(*userId)) return Session{*user, digest};
+        }
     }
-  }
-  return std::nullopt;
+    return std::nullopt;
 }
 
 void AuthService::signOut(const std::vector<std::string>& candidateTokens) {
-  for (const auto& token : candidateTokens) {
-    if (!token.empty()) store_.deleteSession(Secrets::tokenDigest(token));
-  }
+    for (const auto& token : candidateTokens) {
+        if (!token.empty()) store_.deleteSession(Secrets::tokenDigest(token));
+    }
 }
 
 void AuthService::verifyEmail(const std::string& token) {
-  std::string digest = Secrets::tokenDigest(token);
-  auto found = store_.findToken(kVerifyKind, digest);
-  if (!found || found->used) {
-    throw ApiError(400, "This verification link is invalid or has already been used.",
-                   "TOKEN_INVALID");
-  }
-  if (found->expiresAt <= clock_.now()) {
-    throw ApiError(400, "This verification link has expired.", "TOKEN_EXPIRED");
-  }
-  if (!store_.consumeToken(kVerifyKind, digest, clock_.now())) {
-    throw ApiError(400, "This verification link is invalid or has already been used.",
-                   "TOKEN_INVALID");
-  }
-  store_.markEmailVerified(found->userId);
+    std::string digest = Secrets::tokenDigest(token);
+    auto found = store_.findToken(kVerifyKind, digest);
+    if (!found || found->used) {
+        throw ApiError(400, "This verification link is invalid or has already been used.",
+                       "TOKEN_INVALID");
+    }
+    if (found->expiresAt <= clock_.now()) {
+        throw ApiError(400, "This verification link has expired.", "TOKEN_EXPIRED");
+    }
+    if (!store_.consumeToken(kVerifyKind, digest, clock_.now())) {
+        throw ApiError(400, "This verification link is invalid or has already been used.",
+                       "TOKEN_INVALID");
+    }
+    store_.markEmailVerified(found->userId);
 }
 
 bool AuthService::mayMail(const std::string& address, const std::string& client) {
-  auto now = clock_.now();
-  if (mailLimit_.retryAfter(address, client, now)) return false;
-  mailLimit_.recordFailure(address, client, now);
-  return true;
+    auto now = clock_.now();
+    if (mailLimit_.retryAfter(address, client, now)) return false;
+    mailLimit_.recordFailure(address, client, now);
+    return true;
 }
 
 void AuthService::resendVerification(const std::string& email, const std::string& client) {
-  // The answer never says whether the address has an account.
-  std::string address = Text::lowerAscii(Text::trim(email));
-  auto user = store_.userByEmail(address);
-  if (user && !user->emailVerified && mayMail(address, client)) sendVerification(*user);
+    // The answer never says whether the address has an account.
+    std::string address = Text::lowerAscii(Text::trim(email));
+    auto user = store_.userByEmail(address);
+    if (user && !user->emailVerified && mayMail(address, client)) sendVerification(*user);
 }
 
 void AuthService::forgotPassword(const std::string& email, const std::string& client) {
-  std::string address = Text::lowerAscii(Text::trim(email));
-  auto user = store_.userByEmail(address);
-  if (!user || !mayMail(address, client)) return;
-  std::string token = Secrets::newToken();
-  auto now = clock_.now();
-  store_.issueToken(kResetKind, Secrets::tokenDigest(token), user->id, now, now + kResetSeconds);
-  outbox_.send(user->email, "Reset your Quillory password",
-               "Someone asked to reset the password of your Quillory account.\r\n\r\n"
-               "Open this link to choose a new password:\r\n" +
-                   outbox_.link("/reset-password", token) +
-                   "\r\n\r\nThe link expires in 1 hour and works once. If you did not ask for "
-                   "it, you can ignore this message; your password stays as it is.\r\n");
+    std::string address = Text::lowerAscii(Text::trim(email));
+    auto user = store_.userByEmail(address);
+    if (!user || !mayMail(address, client)) return;
+    std::string token = Secrets::newToken();
+    auto now = clock_.now();
+    store_.issueToken(kResetKind, Secrets::tokenDigest(token), user->id, now, now + kResetSeconds);
+    outbox_.send(user->email, "Reset your Quillory password",
+                 "Someone asked to reset the password of your Quillory account.\r\n\r\n"
+                 "Open this link to choose a new password:\r\n" +
+                     outbox_.link("/reset-password", token) +
+                     "\r\n\r\nThe link expires in 1 hour and works once. If you did not ask for "
+                     "it, you can ignore this message; your password stays as it is.\r\n");
 }
 
 void AuthService::resetPassword(const std::string& token, const std::string& password) {
-  AccountRules::checkPassword(password);
-  std::string digest = Secrets::tokenDigest(token);
-  auto found = store_.findToken(kResetKind, digest);
-  if (!found || found->used) {
-    throw ApiError(400, "This reset link is invalid or has already been used.", "TOKEN_INVALID");
-  }
-  if (found->expiresAt <= clock_.now()) {
-    throw ApiError(400, "This reset link has expired. Please request a new one.",
-                   "TOKEN_EXPIRED");
-  }
-  if (!store_.consumeToken(kResetKind, digest, clock_.now())) {
-    throw ApiError(400, "This reset link is invalid or has already been used.", "TOKEN_INVALID");
-  }
-  store_.setPasswordHash(found->userId, Secrets::hashPassword(password));
-  // Whoever knew the old password is signed out everywhere; the mail proved the address too.
-  store_.deleteSessionsOf(found->userId, std::string());
-  store_.markEmailVerified(found->userId);
+    AccountRules::checkPassword(password);
+    std::string digest = Secrets::tokenDigest(token);
+    auto found = store_.findToken(kResetKind, digest);
+    if (!found || found->used) {
+        throw ApiError(400, "This reset link is invalid or has already been used.",
+                       "TOKEN_INVALID");
+    }
+    if (found->expiresAt <= clock_.now()) {
+        throw ApiError(400, "This reset link has expired. Please request a new one.",
+                       "TOKEN_EXPIRED");
+    }
+    if (!store_.consumeToken(kResetKind, digest, clock_.now())) {
+        throw ApiError(400, "This reset link is invalid or has already been used.",
+                       "TOKEN_INVALID");
+    }
+    store_.setPasswordHash(found->userId, Secrets::hashPassword(password));
+    // Whoever knew the old password is signed out everywhere; the mail proved the address too.
+    store_.deleteSessionsOf(found->userId, std::string());
+    store_.markEmailVerified(found->userId);
 }
 
 }  // namespace qc::domain

@@ -14,43 +14,43 @@
 namespace qc::domain {
 
 class AuthService {
- public:
-  static constexpr std::int64_t kRememberSeconds = 30LL * 24 * 3600;
-  static constexpr std::int64_t kShortSessionSeconds = 12LL * 3600;
-  static constexpr std::int64_t kVerifySeconds = 24LL * 3600;
-  static constexpr std::int64_t kResetSeconds = 3600;
+  public:
+    static constexpr std::int64_t kRememberSeconds = 30LL * 24 * 3600;
+    static constexpr std::int64_t kShortSessionSeconds = 12LL * 3600;
+    static constexpr std::int64_t kVerifySeconds = 24LL * 3600;
+    static constexpr std::int64_t kResetSeconds = 3600;
 
-  AuthService(store::AccountStore& store, Outbox& outbox, const Clock& clock,
-              SignInThrottle& throttle);
+    AuthService(store::AccountStore& store, Outbox& outbox, const Clock& clock,
+                SignInThrottle& throttle);
 
-  store::UserRecord registerUser(const std::string& name, const std::string& email,
-                                 const std::string& password);
-  // client identifies the caller for throttling (its address).
-  SignIn signIn(const std::string& email, const std::string& password, bool rememberMe,
-                const std::string& client);
-  // The first candidate token that names a live session wins.
-  std::optional<Session> session(const std::vector<std::string>& candidateTokens);
-  void signOut(const std::vector<std::string>& candidateTokens);
+    store::UserRecord registerUser(const std::string& name, const std::string& email,
+                                   const std::string& password);
+    // client identifies the caller for throttling (its address).
+    SignIn signIn(const std::string& email, const std::string& password, bool rememberMe,
+                  const std::string& client);
+    // The first candidate token that names a live session wins.
+    std::optional<Session> session(const std::vector<std::string>& candidateTokens);
+    void signOut(const std::vector<std::string>& candidateTokens);
 
-  void verifyEmail(const std::string& token);
-  // Both answer the same whatever happens; client identifies the caller for the mail limit.
-  void resendVerification(const std::string& email, const std::string& client);
-  void forgotPassword(const std::string& email, const std::string& client);
-  void resetPassword(const std::string& token, const std::string& password);
+    void verifyEmail(const std::string& token);
+    // Both answer the same whatever happens; client identifies the caller for the mail limit.
+    void resendVerification(const std::string& email, const std::string& client);
+    void forgotPassword(const std::string& email, const std::string& client);
+    void resetPassword(const std::string& token, const std::string& password);
 
- private:
-  void sendVerification(const store::UserRecord& user);
-  // True when another message to this address (or from this client) is allowed now.
-  bool mayMail(const std::string& address, const std::string& client);
+  private:
+    void sendVerification(const store::UserRecord& user);
+    // True when another message to this address (or from this client) is allowed now.
+    bool mayMail(const std::string& address, const std::string& client);
 
-  store::AccountStore& store_;
-  Outbox& outbox_;
-  const Clock& clock_;
-  SignInThrottle& throttle_;
-  // Caps account mail so the service cannot be used to flood someone's inbox.
-  SignInThrottle mailLimit_{SignInThrottle::Limits{3, 20, 15 * 60}};
-  // Checked against when the address is unknown, so timing does not reveal which addresses exist.
-  std::string decoyHash_;
+    store::AccountStore& store_;
+    Outbox& outbox_;
+    const Clock& clock_;
+    SignInThrottle& throttle_;
+    // Caps account mail so the service cannot be used to flood someone's inbox.
+    SignInThrottle mailLimit_{SignInThrottle::Limits{3, 20, 15 * 60}};
+    // Checked against when the address is unknown, so timing does not reveal which addresses exist.
+    std::string decoyHash_;
 };
 
 }  // namespace qc::domain

@@ -9,15 +9,15 @@ Catalogue::Catalogue(store::CatalogueStore& store)
     : techniques(store), psych(store), clinic(store, techniques), help(store), names(store) {}
 
 void Catalogue::reload() {
-  techniques.reload();
-  psych.reload();
-  clinic.reload();
-  help.reload();
-  nlohmann::json meta = {{"lensGroups", techniques.lensGroupsWithCounts()},
-                         {"totalCount", techniques.size()},
-                         {"psychAreas", psych.areaSummaries()},
-                         {"psychCardCount", psych.size()}};
-  archiveMetaBody_ = nlohmann::json{{"data", meta}}.dump();
+    techniques.reload();
+    psych.reload();
+    clinic.reload();
+    help.reload();
+    nlohmann::json meta = {{"lensGroups", techniques.lensGroupsWithCounts()},
+                           {"totalCount", techniques.size()},
+                           {"psychAreas", psych.areaSummaries()},
+                           {"psychCardCount", psych.size()}};
+    archiveMetaBody_ = nlohmann::json{{"data", meta}}.dump();
 }
 
 }  // namespace qc::domain

@@ -13,20 +13,20 @@
 namespace qc::domain {
 
 class Catalogue {
- public:
-  explicit Catalogue(store::CatalogueStore& store);
+  public:
+    explicit Catalogue(store::CatalogueStore& store);
 
-  void reload();
-  const std::string& archiveMetaBody() const { return archiveMetaBody_; }
+    void reload();
+    const std::string& archiveMetaBody() const { return archiveMetaBody_; }
 
-  TechniqueCatalogue techniques;
-  PsychCatalogue psych;
-  ClinicCatalogue clinic;
-  HelpCatalogue help;
-  NamesDirectory names;
+    TechniqueCatalogue techniques;
+    PsychCatalogue psych;
+    ClinicCatalogue clinic;
+    HelpCatalogue help;
+    NamesDirectory names;
 
- private:
-  std::string archiveMetaBody_;
+  private:
+    std::string archiveMetaBody_;
 };
 
 }  // namespace qc::domain

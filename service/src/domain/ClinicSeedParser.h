@@ -8,9 +8,9 @@
 namespace qc::domain {
 
 class ClinicSeedParser {
- public:
-  // seed.techniques must already be filled: prescriptions are checked against it.
-  static void parse(const std::string& content, SeedData& seed);
+  public:
+    // seed.techniques must already be filled: prescriptions are checked against it.
+    static void parse(const std::string& content, SeedData& seed);
 };
 
 }  // namespace qc::domain

@@ -6,10 +6,10 @@
 namespace qc::domain {
 
 class Clock {
- public:
-  virtual ~Clock() = default;
-  // Seconds since the Unix epoch.
-  virtual std::int64_t now() const;
+  public:
+    virtual ~Clock() = default;
+    // Seconds since the Unix epoch.
+    virtual std::int64_t now() const;
 };
 
 }  // namespace qc::domain

@@ -10,17 +10,17 @@
 namespace qc::domain {
 
 class HelpCatalogue {
- public:
-  explicit HelpCatalogue(store::CatalogueStore& store);
+  public:
+    explicit HelpCatalogue(store::CatalogueStore& store);
 
-  void reload();
-  const std::string& sectionsBody() const { return sectionsBody_; }
-  std::optional<std::string> articleBody(const std::string& id) const;
+    void reload();
+    const std::string& sectionsBody() const { return sectionsBody_; }
+    std::optional<std::string> articleBody(const std::string& id) const;
 
- private:
-  store::CatalogueStore& store_;
-  std::string sectionsBody_;
-  std::map<std::string, std::string> articleBodies_;
+  private:
+    store::CatalogueStore& store_;
+    std::string sectionsBody_;
+    std::map<std::string, std::string> articleBodies_;
 };
 
 }  // namespace qc::domain

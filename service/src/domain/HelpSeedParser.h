@@ -8,8 +8,8 @@
 namespace qc::domain {
 
 class HelpSeedParser {
- public:
-  static void parse(const std::string& content, SeedData& seed);
+  public:
+    static void parse(const std::string& content, SeedData& seed);
 };
 
 }  // namespace qc::domain

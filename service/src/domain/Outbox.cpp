@@ -1,4 +1,5 @@
-// File names come from the time and a counter, never from the recipient, so input cannot pick a path.
+// File names come from the time and a counter, never from the recipient, so input cannot pick a
+// path.
 #include "domain/Outbox.h"
 
 #include <chrono>
@@ -14,36 +15,36 @@ namespace qc::domain {
 
 Outbox::Outbox(std::string directory, std::string linkBase)
     : directory_(std::move(directory)), linkBase_(std::move(linkBase)) {
-  while (!linkBase_.empty() && linkBase_.back() == '/') linkBase_.pop_back();
+    while (!linkBase_.empty() && linkBase_.back() == '/') linkBase_.pop_back();
 }
 
 std::string Outbox::link(const std::string& path, const std::string& token) const {
-  return linkBase_ + path + "?token=" + token;
+    return linkBase_ + path + "?token=" + token;
 }
 
 void Outbox::send(const std::string& to, const std::string& subject, const std::string& body) {
-  namespace fs = std::filesystem;
-  std::lock_guard lock(mutex_);
-  fs::create_directories(directory_);
-  auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
-                    std::chrono::system_clock::now().time_since_epoch())
-                    .count();
-  char name[64];
-  std::snprintf(name, sizeof name, "%lld-%06lu.eml", static_cast<long long>(micros), ++sequence_);
-  fs::path final = fs::path(directory_) / name;
-  fs::path partial = final;
-  partial += ".part";
-  {
-    std::ofstream out(partial, std::ios::binary);
-    out << "To: " << to << "\r\n"
-        << "Subject: " << subject << "\r\n"
-        << "Date: " << Text::isoTime(micros / 1000000) << "\r\n"
-        << "Content-Type: text/plain; charset=utf-8\r\n\r\n"
-        << body;
-    if (!out) throw std::runtime_error("could not write to the mail outbox");
-  }
-  // A reader polling the directory never sees a half-written message.
-  fs::rename(partial, final);
+    namespace fs = std::filesystem;
+    std::lock_guard lock(mutex_);
+    fs::create_directories(directory_);
+    auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
+                      std::chrono::system_clock::now().time_since_epoch())
+                      .count();
+    char name[64];
+    std::snprintf(name, sizeof name, "%lld-%06lu.eml", static_cast<long long>(micros), ++sequence_);
+    fs::path final = fs::path(directory_) / name;
+    fs::path partial = final;
+    partial += ".part";
+    {
+        std::ofstream out(partial, std::ios::binary);
+        out << "To: " << to << "\r\n"
+            << "Subject: " << subject << "\r\n"
+            << "Date: " << Text::isoTime(micros / 1000000) << "\r\n"
+            << "Content-Type: text/plain; charset=utf-8\r\n\r\n"
+            << body;
+        if (!out) throw std::runtime_error("could not write to the mail outbox");
+    }
+    // A reader polling the directory never sees a half-written message.
+    fs::rename(partial, final);
 }
 
 }  // namespace qc::domain

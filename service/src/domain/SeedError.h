@@ -7,8 +7,8 @@
 namespace qc::domain {
 
 class SeedError : public std::runtime_error {
- public:
-  explicit SeedError(const std::string& message) : std::runtime_error(message) {}
+  public:
+    explicit SeedError(const std::string& message) : std::runtime_error(message) {}
 };
 
 }  // namespace qc::domain

@@ -11,17 +11,17 @@
 namespace qc::domain {
 
 class SeedLoader {
- public:
-  SeedLoader(store::CatalogueStore& store, std::filesystem::path directory);
+  public:
+    SeedLoader(store::CatalogueStore& store, std::filesystem::path directory);
 
-  // Returns a one-line account of what happened; throws SeedError for a broken seed.
-  std::string sync();
-  // Checks and converts without touching the store.
-  static SeedData parse(const SeedFiles& files);
+    // Returns a one-line account of what happened; throws SeedError for a broken seed.
+    std::string sync();
+    // Checks and converts without touching the store.
+    static SeedData parse(const SeedFiles& files);
 
- private:
-  store::CatalogueStore& store_;
-  std::filesystem::path directory_;
+  private:
+    store::CatalogueStore& store_;
+    std::filesystem::path directory_;
 };
 
 }  // namespace qc::domain

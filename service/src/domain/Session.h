@@ -8,15 +8,15 @@
 namespace qc::domain {
 
 struct Session {
-  store::UserRecord user;
-  std::string tokenDigest;
+    store::UserRecord user;
+    std::string tokenDigest;
 };
 
 struct SignIn {
-  std::string token;
-  std::int64_t expiresAt = 0;
-  std::int64_t lifetimeSeconds = 0;
-  store::UserRecord user;
+    std::string token;
+    std::int64_t expiresAt = 0;
+    std::int64_t lifetimeSeconds = 0;
+    store::UserRecord user;
 };
 
 }  // namespace qc::domain

@@ -10,9 +10,10 @@
 namespace qc::domain {
 
 class TechniqueSeedParser {
- public:
-  // files: (name, content) pairs; fills seed.techniques and seed.categories.
-  static void parse(const std::vector<std::pair<std::string, std::string>>& files, SeedData& seed);
+  public:
+    // files: (name, content) pairs; fills seed.techniques and seed.categories.
+    static void parse(const std::vector<std::pair<std::string, std::string>>& files,
+                      SeedData& seed);
 };
 
 }  // namespace qc::domain

@@ -6,11 +6,11 @@
 namespace qc::domain {
 
 nlohmann::json UserView::of(const store::UserRecord& user) {
-  return {{"id", user.id},
-          {"name", user.name},
-          {"email", user.email},
-          {"emailVerified", user.emailVerified},
-          {"createdAt", Text::isoTime(user.createdAt)}};
+    return {{"id", user.id},
+            {"name", user.name},
+            {"email", user.email},
+            {"emailVerified", user.emailVerified},
+            {"createdAt", Text::isoTime(user.createdAt)}};
 }
 
 }  // namespace qc::domain

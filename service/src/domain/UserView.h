@@ -8,8 +8,8 @@
 namespace qc::domain {
 
 class UserView {
- public:
-  static nlohmann::json of(const store::UserRecord& user);
+  public:
+    static nlohmann::json of(const store::UserRecord& user);
 };
 
 }  // namespace qc::domain

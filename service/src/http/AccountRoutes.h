@@ -8,8 +8,9 @@
 namespace qc::http {
 
 class AccountRoutes {
- public:
-  static void install(Router& router, domain::AuthService& auth, domain::AccountService& accounts);
+  public:
+    static void install(Router& router, domain::AuthService& auth,
+                        domain::AccountService& accounts);
 };
 
 }  // namespace qc::http

@@ -7,8 +7,8 @@
 namespace qc::http {
 
 class AuthRoutes {
- public:
-  static void install(Router& router, domain::AuthService& auth);
+  public:
+    static void install(Router& router, domain::AuthService& auth);
 };
 
 }  // namespace qc::http

@@ -12,76 +12,82 @@ Call::Call(const httplib::Request& request, httplib::Response& response,
            std::map<std::string, std::string> params)
     : request_(request), response_(response), params_(std::move(params)) {}
 
-const std::string& Call::param(const std::string& name) const { return params_.at(name); }
+const std::string& Call::param(const std::string& name) const {
+    return params_.at(name);
+}
 
 std::optional<std::string> Call::query(const std::string& key) const {
-  if (!request_.has_param(key.c_str())) return std::nullopt;
-  return request_.get_param_value(key.c_str());
+    if (!request_.has_param(key.c_str())) return std::nullopt;
+    return request_.get_param_value(key.c_str());
 }
 
 std::optional<std::int64_t> Call::queryInteger(const std::string& key, std::int64_t min,
                                                std::int64_t max) const {
-  auto raw = query(key);
-  if (!raw || raw->empty()) return std::nullopt;
-  std::int64_t value = 0;
-  std::size_t used = 0;
-  try {
-    value = std::stoll(*raw, &used);
-  } catch (...) {
-    used = 0;
-  }
-  if (used != raw->size() || value < min || value > max) {
-    throw ApiError::badRequest(key + " must be a whole number from " + std::to_string(min) +
-                               " to " + std::to_string(max) + ".");
-  }
-  return value;
+    auto raw = query(key);
+    if (!raw || raw->empty()) return std::nullopt;
+    std::int64_t value = 0;
+    std::size_t used = 0;
+    try {
+        value = std::stoll(*raw, &used);
+    } catch (...) {
+        used = 0;
+    }
+    if (used != raw->size() || value < min || value > max) {
+        throw ApiError::badRequest(key + " must be a whole number from " + std::to_string(min) +
+                                   " to " + std::to_string(max) + ".");
+    }
+    return value;
 }
 
-JsonBody Call::body() const { return JsonBody::parse(request_.body); }
+JsonBody Call::body() const {
+    return JsonBody::parse(request_.body);
+}
 
 std::vector<std::string> Call::credentials() const {
-  std::vector<std::string> tokens;
-  auto auth = request_.get_header_value("Authorization");
-  const std::string bearer = "Bearer ";
-  if (auth.size() > bearer.size() && auth.compare(0, bearer.size(), bearer) == 0) {
-    tokens.push_back(auth.substr(bearer.size()));
-  }
-  auto cookies = request_.get_header_value("Cookie");
-  const std::string name = std::string(kCookieName) + "=";
-  std::size_t pos = 0;
-  while (pos < cookies.size()) {
-    auto end = cookies.find(';', pos);
-    if (end == std::string::npos) end = cookies.size();
-    auto part = cookies.substr(pos, end - pos);
-    auto start = part.find_first_not_of(' ');
-    if (start != std::string::npos && part.compare(start, name.size(), name) == 0) {
-      tokens.push_back(part.substr(start + name.size()));
+    std::vector<std::string> tokens;
+    auto auth = request_.get_header_value("Authorization");
+    const std::string bearer = "Bearer ";
+    if (auth.size() > bearer.size() && auth.compare(0, bearer.size(), bearer) == 0) {
+        tokens.push_back(auth.substr(bearer.size()));
     }
-    pos = end + 1;
-  }
-  return tokens;
+    auto cookies = request_.get_header_value("Cookie");
+    const std::string name = std::string(kCookieName) + "=";
+    std::size_t pos = 0;
+    while (pos < cookies.size()) {
+        auto end = cookies.find(';', pos);
+        if (end == std::string::npos) end = cookies.size();
+        auto part = cookies.substr(pos, end - pos);
+        auto start = part.find_first_not_of(' ');
+        if (start != std::string::npos && part.compare(start, name.size(), name) == 0) {
+            tokens.push_back(part.substr(start + name.size()));
+        }
+        pos = end + 1;
+    }
+    return tokens;
 }
 
-std::string Call::clientAddress() const { return request_.remote_addr; }
+std::string Call::clientAddress() const {
+    return request_.remote_addr;
+}
 
 void Call::send(const std::string& jsonText, int status) {
-  response_.status = status;
-  response_.set_content(jsonText, "application/json; charset=utf-8");
+    response_.status = status;
+    response_.set_content(jsonText, "application/json; charset=utf-8");
 }
 
 void Call::send(const nlohmann::json& value, int status) {
-  send(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), status);
+    send(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), status);
 }
 
 void Call::setSessionCookie(const std::string& token, std::int64_t maxAgeSeconds) {
-  response_.set_header("Set-Cookie", std::string(kCookieName) + "=" + token +
-                                         "; Path=/; Max-Age=" + std::to_string(maxAgeSeconds) +
-                                         "; HttpOnly; Secure; SameSite=None");
+    response_.set_header("Set-Cookie", std::string(kCookieName) + "=" + token +
+                                           "; Path=/; Max-Age=" + std::to_string(maxAgeSeconds) +
+                                           "; HttpOnly; Secure; SameSite=None");
 }
 
 void Call::clearSessionCookie() {
-  response_.set_header("Set-Cookie", std::string(kCookieName) +
-                                         "=; Path=/; Max-Age=0; HttpOnly; Secure; SameSite=None");
+    response_.set_header("Set-Cookie", std::string(kCookieName) +
+                                           "=; Path=/; Max-Age=0; HttpOnly; Secure; SameSite=None");
 }
 
 }  // namespace qc::http

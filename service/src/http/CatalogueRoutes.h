@@ -7,13 +7,13 @@
 namespace qc::http {
 
 class CatalogueRoutes {
- public:
-  static void install(Router& router, domain::Catalogue& catalogue);
+  public:
+    static void install(Router& router, domain::Catalogue& catalogue);
 
- private:
-  static void installTechniques(Router& router, domain::Catalogue& catalogue);
-  static void installPsych(Router& router, domain::Catalogue& catalogue);
-  static void installLibrary(Router& router, domain::Catalogue& catalogue);
+  private:
+    static void installTechniques(Router& router, domain::Catalogue& catalogue);
+    static void installPsych(Router& router, domain::Catalogue& catalogue);
+    static void installLibrary(Router& router, domain::Catalogue& catalogue);
 };
 
 }  // namespace qc::http

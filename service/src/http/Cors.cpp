@@ -7,46 +7,47 @@ namespace qc::http {
 
 namespace {
 void refuse(httplib::Response& response) {
-  response.status = 403;
-  response.set_content("{\"success\":false,\"error\":\"This origin is not allowed to use the service.\"}",
-                       "application/json; charset=utf-8");
+    response.status = 403;
+    response.set_content(
+        "{\"success\":false,\"error\":\"This origin is not allowed to use the service.\"}",
+        "application/json; charset=utf-8");
 }
 }  // namespace
 
 Cors::Cors(std::vector<std::string> allowedOrigins) : origins_(std::move(allowedOrigins)) {}
 
 bool Cors::allowed(const std::string& origin) const {
-  return std::find(origins_.begin(), origins_.end(), origin) != origins_.end();
+    return std::find(origins_.begin(), origins_.end(), origin) != origins_.end();
 }
 
 bool Cors::handle(const httplib::Request& request, httplib::Response& response) const {
-  bool hasOrigin = request.has_header("Origin");
-  std::string origin = request.get_header_value("Origin");
-  bool ok = hasOrigin && allowed(origin);
-  if (ok) {
-    response.set_header("Access-Control-Allow-Origin", origin);
-    response.set_header("Access-Control-Allow-Credentials", "true");
-  }
-  if (hasOrigin) response.set_header("Vary", "Origin");
-
-  if (request.method == "OPTIONS") {
-    if (!ok) {
-      refuse(response);
-      return true;
+    bool hasOrigin = request.has_header("Origin");
+    std::string origin = request.get_header_value("Origin");
+    bool ok = hasOrigin && allowed(origin);
+    if (ok) {
+        response.set_header("Access-Control-Allow-Origin", origin);
+        response.set_header("Access-Control-Allow-Credentials", "true");
     }
-    response.status = 204;
-    response.set_header("Access-Control-Allow-Methods", "GET, POST, DELETE, OPTIONS");
-    response.set_header("Access-Control-Allow-Headers", "Authorization, Content-Type");
-    response.set_header("Access-Control-Max-Age", "600");
-    return true;
-  }
-  // A page of another origin could still send a simple POST with the cookie; refuse it here
-  // rather than rely on the browser hiding the answer.
-  if (hasOrigin && !ok && request.method != "GET" && request.method != "HEAD") {
-    refuse(response);
-    return true;
-  }
-  return false;
+    if (hasOrigin) response.set_header("Vary", "Origin");
+
+    if (request.method == "OPTIONS") {
+        if (!ok) {
+            refuse(response);
+            return true;
+        }
+        response.status = 204;
+        response.set_header("Access-Control-Allow-Methods", "GET, POST, DELETE, OPTIONS");
+        response.set_header("Access-Control-Allow-Headers", "Authorization, Content-Type");
+        response.set_header("Access-Control-Max-Age", "600");
+        return true;
+    }
+    // A page of another origin could still send a simple POST with the cookie; refuse it here
+    // rather than rely on the browser hiding the answer.
+    if (hasOrigin && !ok && request.method != "GET" && request.method != "HEAD") {
+        refuse(response);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace qc::http

@@ -1,24 +1,24 @@
 // Cross-origin rules: only the configured origins, matched exactly, may call with credentials.
 #pragma once
 
+#include <httplib.h>
+
 #include <string>
 #include <vector>
-
-#include <httplib.h>
 
 namespace qc::http {
 
 class Cors {
- public:
-  explicit Cors(std::vector<std::string> allowedOrigins);
+  public:
+    explicit Cors(std::vector<std::string> allowedOrigins);
 
-  // Adds the CORS headers for an allowed origin. Answers preflights and refuses state-changing
-  // calls from other origins; returns true when it has answered the request itself.
-  bool handle(const httplib::Request& request, httplib::Response& response) const;
+    // Adds the CORS headers for an allowed origin. Answers preflights and refuses state-changing
+    // calls from other origins; returns true when it has answered the request itself.
+    bool handle(const httplib::Request& request, httplib::Response& response) const;
 
- private:
-  bool allowed(const std::string& origin) const;
-  std::vector<std::string> origins_;
+  private:
+    bool allowed(const std::string& origin) const;
+    std::vector<std::string> origins_;
 };
 
 }  // namespace qc::http

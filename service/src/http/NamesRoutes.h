@@ -7,8 +7,8 @@
 namespace qc::http {
 
 class NamesRoutes {
- public:
-  static void install(Router& router, domain::NamesDirectory& names);
+  public:
+    static void install(Router& router, domain::NamesDirectory& names);
 };
 
 }  // namespace qc::http

@@ -12,22 +12,23 @@
 namespace qc::http {
 
 class QueryReader {
- public:
-  explicit QueryReader(const Call& call);
+  public:
+    explicit QueryReader(const Call& call);
 
-  // Trimmed and lower-cased; nullopt when absent or blank.
-  std::optional<std::string> search(const std::string& key) const;
-  // nullopt when absent, blank or equal to allValue; 400 when not one of allowed.
-  std::optional<std::string> oneOf(const std::string& key, const std::vector<std::string>& allowed,
-                                   const std::string& allValue = "All") const;
-  std::optional<std::string> text(const std::string& key) const;
-  domain::Paging paging() const;
+    // Trimmed and lower-cased; nullopt when absent or blank.
+    std::optional<std::string> search(const std::string& key) const;
+    // nullopt when absent, blank or equal to allValue; 400 when not one of allowed.
+    std::optional<std::string> oneOf(const std::string& key,
+                                     const std::vector<std::string>& allowed,
+                                     const std::string& allValue = "All") const;
+    std::optional<std::string> text(const std::string& key) const;
+    domain::Paging paging() const;
 
-  store::TechniqueQuery techniqueQuery() const;
-  store::PsychQuery psychQuery() const;
+    store::TechniqueQuery techniqueQuery() const;
+    store::PsychQuery psychQuery() const;
 
- private:
-  const Call& call_;
+  private:
+    const Call& call_;
 };
 
 }  // namespace qc::http

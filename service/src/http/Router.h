@@ -11,31 +11,31 @@
 namespace qc::http {
 
 class Router {
- public:
-  using Handler = std::function<void(Call&)>;
+  public:
+    using Handler = std::function<void(Call&)>;
 
-  struct Match {
-    const Handler* handler = nullptr;
-    std::map<std::string, std::string> params;
-    bool pathKnown = false;
-    std::string allowed;  // methods of the path, for the Allow header of a 405
-  };
+    struct Match {
+        const Handler* handler = nullptr;
+        std::map<std::string, std::string> params;
+        bool pathKnown = false;
+        std::string allowed;  // methods of the path, for the Allow header of a 405
+    };
 
-  // pattern segments starting with ':' capture; routes are tried in the order added.
-  void add(const std::string& method, const std::string& pattern, Handler handler);
-  Match match(const std::string& method, const std::string& path) const;
+    // pattern segments starting with ':' capture; routes are tried in the order added.
+    void add(const std::string& method, const std::string& pattern, Handler handler);
+    Match match(const std::string& method, const std::string& path) const;
 
- private:
-  struct Route {
-    std::string method;
-    std::vector<std::string> segments;
-    Handler handler;
-  };
-  static std::vector<std::string> split(const std::string& path);
-  static bool matches(const Route& route, const std::vector<std::string>& segments,
-                      std::map<std::string, std::string>* params);
+  private:
+    struct Route {
+        std::string method;
+        std::vector<std::string> segments;
+        Handler handler;
+    };
+    static std::vector<std::string> split(const std::string& path);
+    static bool matches(const Route& route, const std::vector<std::string>& segments,
+                        std::map<std::string, std::string>* params);
 
-  std::vector<Route> routes_;
+    std::vector<Route> routes_;
 };
 
 }  // namespace qc::http

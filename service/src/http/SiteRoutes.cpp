@@ -7,22 +7,23 @@ namespace qc::http {
 
 using nlohmann::json;
 
-void SiteRoutes::install(Router& router, const std::string& version,
-                         const std::string& downloadUrl, domain::AuthService& auth,
-                         store::AccountStore& accounts, const domain::Clock& clock) {
-  std::string versionBody = json{{"version", version}, {"downloadUrl", downloadUrl}}.dump();
-  router.add("GET", "/api/version", [versionBody](Call& call) { call.send(versionBody); });
+void SiteRoutes::install(Router& router, const std::string& version, const std::string& downloadUrl,
+                         domain::AuthService& auth, store::AccountStore& accounts,
+                         const domain::Clock& clock) {
+    std::string versionBody = json{{"version", version}, {"downloadUrl", downloadUrl}}.dump();
+    router.add("GET", "/api/version", [versionBody](Call& call) { call.send(versionBody); });
 
-  router.add("POST", "/api/track-visit", [&auth, &accounts, &clock](Call& call) {
-    auto page = call.body().text("page");
-    if (page.empty() || page.size() > 2048 || page[0] != '/') {
-      throw domain::ApiError::badRequest("page must be a path starting with \"/\".");
-    }
-    auto session = auth.session(call.credentials());
-    accounts.recordVisit(page, session ? std::optional<std::int64_t>(session->user.id) : std::nullopt,
-                         clock.now());
-    call.send(json{{"success", true}});
-  });
+    router.add("POST", "/api/track-visit", [&auth, &accounts, &clock](Call& call) {
+        auto page = call.body().text("page");
+        if (page.empty() || page.size() > 2048 || page[0] != '/') {
+            throw domain::ApiError::badRequest("page must be a path starting with \"/\".");
+        }
+        auto session = auth.session(call.credentials());
+        accounts.recordVisit(page,
+                             session ? std::optional<std::int64_t>(session->user.id) : std::nullopt,
+                             clock.now());
+        call.send(json{{"success", true}});
+    });
 }
 
 }  // namespace qc::http

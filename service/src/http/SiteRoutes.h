@@ -10,10 +10,10 @@
 namespace qc::http {
 
 class SiteRoutes {
- public:
-  static void install(Router& router, const std::string& version, const std::string& downloadUrl,
-                      domain::AuthService& auth, store::AccountStore& accounts,
-                      const domain::Clock& clock);
+  public:
+    static void install(Router& router, const std::string& version, const std::string& downloadUrl,
+                        domain::AuthService& auth, store::AccountStore& accounts,
+                        const domain::Clock& clock);
 };
 
 }  // namespace qc::http

@@ -9,12 +9,12 @@
 namespace qc::store {
 
 class CatalogueWriter {
- public:
-  explicit CatalogueWriter(SqliteConnection& connection);
-  void replace(const domain::SeedData& seed, const std::string& hash);
+  public:
+    explicit CatalogueWriter(SqliteConnection& connection);
+    void replace(const domain::SeedData& seed, const std::string& hash);
 
- private:
-  SqliteConnection& connection_;
+  private:
+    SqliteConnection& connection_;
 };
 
 }  // namespace qc::store

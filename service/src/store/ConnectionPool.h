@@ -13,34 +13,34 @@
 namespace qc::store {
 
 class ConnectionPool {
- public:
-  class Lease {
-   public:
-    Lease(ConnectionPool& pool, std::unique_ptr<SqliteConnection> connection);
-    ~Lease();
-    Lease(Lease&&) noexcept = default;
-    Lease(const Lease&) = delete;
-    Lease& operator=(const Lease&) = delete;
-    SqliteConnection& operator*() { return *connection_; }
-    SqliteConnection* operator->() { return connection_.get(); }
+  public:
+    class Lease {
+      public:
+        Lease(ConnectionPool& pool, std::unique_ptr<SqliteConnection> connection);
+        ~Lease();
+        Lease(Lease&&) noexcept = default;
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        SqliteConnection& operator*() { return *connection_; }
+        SqliteConnection* operator->() { return connection_.get(); }
 
-   private:
-    ConnectionPool* pool_;
-    std::unique_ptr<SqliteConnection> connection_;
-  };
+      private:
+        ConnectionPool* pool_;
+        std::unique_ptr<SqliteConnection> connection_;
+    };
 
-  ConnectionPool(std::string path, std::size_t maxConnections);
-  Lease acquire();
+    ConnectionPool(std::string path, std::size_t maxConnections);
+    Lease acquire();
 
- private:
-  void release(std::unique_ptr<SqliteConnection> connection);
+  private:
+    void release(std::unique_ptr<SqliteConnection> connection);
 
-  std::string path_;
-  std::size_t max_;
-  std::size_t opened_ = 0;
-  std::vector<std::unique_ptr<SqliteConnection>> idle_;
-  std::mutex mutex_;
-  std::condition_variable available_;
+    std::string path_;
+    std::size_t max_;
+    std::size_t opened_ = 0;
+    std::vector<std::unique_ptr<SqliteConnection>> idle_;
+    std::mutex mutex_;
+    std::condition_variable available_;
 };
 
 }  // namespace qc::store

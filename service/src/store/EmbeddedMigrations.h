@@ -7,8 +7,8 @@
 namespace qc::store {
 
 struct Migration {
-  std::string name;
-  std::string sql;
+    std::string name;
+    std::string sql;
 };
 
 const std::vector<Migration>& embeddedMigrations();

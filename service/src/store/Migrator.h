@@ -9,13 +9,13 @@
 namespace qc::store {
 
 class Migrator {
- public:
-  explicit Migrator(SqliteConnection& connection);
-  // Applies every migration not yet recorded, all in one transaction.
-  void apply(const std::vector<Migration>& migrations);
+  public:
+    explicit Migrator(SqliteConnection& connection);
+    // Applies every migration not yet recorded, all in one transaction.
+    void apply(const std::vector<Migration>& migrations);
 
- private:
-  SqliteConnection& connection_;
+  private:
+    SqliteConnection& connection_;
 };
 
 }  // namespace qc::store

@@ -7,8 +7,8 @@
 namespace qc::store {
 
 class StoreError : public std::runtime_error {
- public:
-  explicit StoreError(const std::string& message) : std::runtime_error(message) {}
+  public:
+    explicit StoreError(const std::string& message) : std::runtime_error(message) {}
 };
 
 }  // namespace qc::store

@@ -4,22 +4,22 @@
 namespace qc::store {
 
 Transaction::Transaction(SqliteConnection& connection) : connection_(connection) {
-  connection_.exec("BEGIN IMMEDIATE");
+    connection_.exec("BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction() {
-  if (!done_) {
-    try {
-      connection_.exec("ROLLBACK");
-    } catch (...) {
-      // Nothing sensible to do while unwinding; the connection stays usable.
+    if (!done_) {
+        try {
+            connection_.exec("ROLLBACK");
+        } catch (...) {
+            // Nothing sensible to do while unwinding; the connection stays usable.
+        }
     }
-  }
 }
 
 void Transaction::commit() {
-  connection_.exec("COMMIT");
-  done_ = true;
+    connection_.exec("COMMIT");
+    done_ = true;
 }
 
 }  // namespace qc::store

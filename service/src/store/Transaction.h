@@ -6,17 +6,17 @@
 namespace qc::store {
 
 class Transaction {
- public:
-  explicit Transaction(SqliteConnection& connection);
-  ~Transaction();
-  Transaction(const Transaction&) = delete;
-  Transaction& operator=(const Transaction&) = delete;
+  public:
+    explicit Transaction(SqliteConnection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
 
-  void commit();
+    void commit();
 
- private:
-  SqliteConnection& connection_;
-  bool done_ = false;
+  private:
+    SqliteConnection& connection_;
+    bool done_ = false;
 };
 
 }  // namespace qc::store
