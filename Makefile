@@ -44,7 +44,11 @@ native: pack $(CMAKE_BUILD)/CMakeCache.txt
 run: native
 	@./tools/run.sh
 
+# Static checks. The C++ sources must be laid out as .clang-format says: `clang-format -i` on a
+# file puts it right.
 check: npm
+	find host service -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z | \
+	  xargs -0 clang-format --dry-run --Werror
 	npx tsc -p tsconfig.json --noEmit
 	npx eslint ui e2e
 	npx prettier --check ui e2e --log-level warn

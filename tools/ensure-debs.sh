@@ -11,8 +11,8 @@ packages=(
   libhunspell-dev libbrotli-dev hunspell-en-gb hunspell-en-us
   # content service
   libcpp-httplib-dev libsqlite3-dev libsodium-dev nlohmann-json3-dev
-  # tests
-  libgtest-dev libgmock-dev
+  # tests, and the C++ layout check of `make check`
+  libgtest-dev libgmock-dev clang-format
   # the interface's build
   nodejs npm
   # running under a virtual display and driving real key presses
