@@ -260,6 +260,46 @@ describe('the session ending', () => {
     expect(await signalAndWait(app, 'SIGTERM', 2000)).toBe(0);
   });
 
+  /**
+   * Counts the session-ending events the page receives; with `save`, also writes that file and
+   * then answers. (The planner answers as well, once its own writes are in: whichever answer
+   * comes first ends the application, after the write, which was sent before either.)
+   */
+  async function onSessionEnding(target: RunningApp, save: string | null): Promise<void> {
+    await target.page.evaluate((save) => {
+      const w = window as unknown as { __sessionEndings?: number };
+      w.__sessionEndings = 0;
+      window.addEventListener('host-session-ending', () => {
+        w.__sessionEndings = (w.__sessionEndings ?? 0) + 1;
+        if (save === null) return;
+        void window
+          .__quilloryHost!.invoke('fs_write_text_file', { path: save, contents: '{"safe":1}' })
+          .then(() => window.__quilloryHost!.invoke('session_end_ready', {}));
+      });
+    }, save);
+  }
+
+  const sessionEndings = (target: RunningApp) =>
+    target.page.evaluate(
+      () => (window as unknown as { __sessionEndings?: number }).__sessionEndings ?? 0,
+    );
+
+  /**
+   * Makes the page one that never answers the session's end: every session_end_ready call, the
+   * planner's own included, is dropped on its way to the host.
+   */
+  async function silenceSessionEndAnswers(target: RunningApp): Promise<void> {
+    await target.page.evaluate(() => {
+      const transport = (
+        window as unknown as { qt: { webChannelTransport: { send(m: string): void } } }
+      ).qt.webChannelTransport;
+      const send = transport.send.bind(transport);
+      transport.send = (message) => {
+        if (!String(message).includes('"session_end_ready"')) send(message);
+      };
+    });
+  }
+
   it.each(['SIGTERM', 'SIGHUP'] as const)(
     'tells the page on %s, lets it save, and quits past its close interception',
     async (signal) => {
@@ -269,13 +309,7 @@ describe('the session ending', () => {
       await app.invoke('window_intercept_close', { enabled: true });
       // Nothing is ending yet: a stray reply is refused and changes nothing.
       expect(await app.invokeError('session_end_ready')).toMatch(/not ending/);
-      await app.page.evaluate((saved) => {
-        window.addEventListener('host-session-ending', () => {
-          void window
-            .__quilloryHost!.invoke('fs_write_text_file', { path: saved, contents: '{"safe":1}' })
-            .then(() => window.__quilloryHost!.invoke('session_end_ready', {}));
-        });
-      }, saved);
+      await onSessionEnding(app, saved);
 
       // Well before the 1.5 s the host would wait for a page that does not answer.
       expect(await signalAndWait(app, signal, 1000)).toBe(0);
@@ -286,18 +320,20 @@ describe('the session ending', () => {
   it('does not wait for a page that never answers, nor at all after a second signal', async () => {
     app = await launchApp();
     await app.invoke('window_intercept_close', { enabled: true });
-    await app.recordEvents(['host-session-ending']);
+    await onSessionEnding(app, null);
+    await silenceSessionEndAnswers(app);
     const timedOut = exitWithin(app, 2000);
     app.process.kill('SIGTERM');
-    await expect.poll(() => app!.receivedEvents()).toEqual([['host-session-ending', null]]);
+    await expect.poll(() => sessionEndings(app!)).toBe(1);
     expect(await timedOut).toBe(0);
     await app.kill();
 
     app = await launchApp();
     await app.invoke('window_intercept_close', { enabled: true });
-    await app.recordEvents(['host-session-ending']);
+    await onSessionEnding(app, null);
+    await silenceSessionEndAnswers(app);
     app.process.kill('SIGTERM');
-    await expect.poll(() => app!.receivedEvents()).toHaveLength(1);
+    await expect.poll(() => sessionEndings(app!)).toBe(1);
     expect(await signalAndWait(app, 'SIGTERM', 1000)).toBe(0);
   });
 });
