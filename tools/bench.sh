@@ -11,6 +11,10 @@ echo "== Planner with a long project =="
 npx vite-node e2e/bench/planner.bench.ts
 
 echo
+echo "== Working storage with a long project =="
+npx vite-node e2e/bench/persistence.bench.ts
+
+echo
 echo "== Project model =="
 npx vite-node ui/planner/model/bench/model.bench.ts
 

@@ -4,72 +4,11 @@ import { readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { startVirtualDisplay } from '../harness/display';
 import { launchApp, makeDirs } from '../harness/app';
-import { seededProse } from '../harness/prose';
+import { CHAPTERS, SCENES, longProject } from '../harness/longProject';
 import type { RunningApp } from '../harness/app';
 
-const SCENES = 2000;
-const CHAPTERS = 50;
-const BEATS = 3;
 const WORDS = 500_000;
 const RUNS = Number(process.env.QUILLORY_BENCH_RUNS ?? 5);
-
-const VOCABULARY = (
-  'the ferry slowed beside the breakwater while she counted the lamps and rehearsed a ' +
-  'confession nobody had asked for rope salt gull ledger brother island door stair window ' +
-  'promise storm quiet harbour letter bell keeper glass lantern morning night'
-).split(' ');
-
-const prose = (count: number, seed: number): string => seededProse(VOCABULARY, count, seed);
-
-/** A one-board project of SCENES scene cards in CHAPTERS chapters, about WORDS words. */
-function longProject(): string {
-  const wordsEach = Math.round(WORDS / (SCENES * (1 + BEATS)));
-  const perChapter = SCENES / CHAPTERS;
-  const slotIds: (number | null)[] = [];
-  const chapterTitles: (string | null)[] = [];
-  const titles: string[] = [];
-  const synopses: string[] = [];
-  const notes: string[] = [];
-  const tags: string[] = [];
-  const stacks: number[][] = [];
-  const stackTitles: string[][] = [];
-  const stackNotes: string[][] = [];
-  for (let slot = 0; slot < SCENES; slot += 1) {
-    slotIds.push(-1);
-    chapterTitles.push(slot === 0 ? 'Track 1' : null);
-    titles.push(`Scene ${slot + 1}`);
-    synopses.push(prose(12, slot * 7));
-    notes.push(prose(wordsEach, slot));
-    tags.push(`Chapter ${Math.floor(slot / perChapter) + 1}`);
-    stacks.push([-1, -1, -1]);
-    stackTitles.push(['Arrival', 'Turn', 'Exit']);
-    stackNotes.push([0, 1, 2].map((beat) => prose(wordsEach, slot * 10 + beat)));
-  }
-  const chapterSlotOrder: Record<string, number[]> = {};
-  tags.forEach((tag, slot) => (chapterSlotOrder[tag] ??= []).push(slot));
-  return JSON.stringify({
-    version: 1,
-    savedAt: new Date().toISOString(),
-    planners: [
-      {
-        id: '6f1d2c3b-4a59-4e8f-9b7a-2c3d4e5f6a7b',
-        name: 'The Long Crossing',
-        slotIds,
-        chapterTitles,
-        titles,
-        synopses,
-        notes,
-        slotChapterTags: tags,
-        chapterOrder: Object.keys(chapterSlotOrder),
-        chapterSlotOrder,
-        slotStacks: stacks,
-        stackTitles,
-        stackNotes,
-      },
-    ],
-    activeId: '6f1d2c3b-4a59-4e8f-9b7a-2c3d4e5f6a7b',
-  });
-}
 
 function median(values: number[]): number {
   const sorted = [...values].sort((a, b) => a - b);
@@ -187,7 +126,7 @@ async function main() {
     for (let run = 0; run < RUNS; run += 1) {
       const dirs = makeDirs();
       const file = join(dirs.root, 'The Long Crossing.qlry');
-      writeFileSync(file, longProject());
+      writeFileSync(file, longProject(WORDS));
       const spawnedAt = Date.now();
       const app = await launchApp({ dirs, files: [file] });
       await recordLongTasks(app);

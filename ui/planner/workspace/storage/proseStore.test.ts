@@ -128,6 +128,20 @@ describe('the prose store', () => {
     expect(prose((await readBack(host.log.length))!)).toBe(prose(edited));
   });
 
+  it('reads a board an earlier version stored whole, and stores it lean from then on', async () => {
+    const whole = start();
+    const [read] = (await resolveStoredBoards([whole])) as PlannerBoard[];
+    expect(read).toBe(whole);
+    writeRegistry([read], ID);
+    await dataFilesSettled();
+    const mirror = JSON.parse(host.files.get(`/data/${REGISTRY_FILE}`)!) as {
+      planners: Array<Record<string, unknown>>;
+    };
+    expect(mirror.planners[0].stackNotes).toBeUndefined();
+    expect(mirror.planners[0].storedProse).toBeDefined();
+    expect(prose((await readBack(host.log.length))!)).toBe(prose(whole));
+  });
+
   it('reads back one of the states the writer had, whatever write a hard stop cuts at', async () => {
     const states: PlannerBoard[] = [start()];
     const last = () => states[states.length - 1];

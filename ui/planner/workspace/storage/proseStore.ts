@@ -234,11 +234,12 @@ export function leanRegistryBoards(stripped: readonly PlannerBoard[]): unknown[]
   return stripped.map((board) => {
     if (isDemoBoard(board)) return board;
     let state = boards.get(board.id);
-    const first = !state;
     if (!state) {
       state = freshState(board.id);
       boards.set(board.id, state);
     }
+    // Never stored yet (perhaps warmed by `proseWarmSteps`): its first write is a pack.
+    const first = state.seq === 0;
     const fields = updateRefs(state, board);
     if (first) {
       // Everything is new: straight into a pack rather than the journal.
@@ -254,6 +255,37 @@ export function leanRegistryBoards(stripped: readonly PlannerBoard[]): unknown[]
     if (state.journalDirty) writeJournal(state);
     return leanBoard(board, { seq: state.seq, refs: state.stored });
   });
+}
+
+/** Slots hashed per step when a board's prose is prepared ahead of its first write. */
+const WARM_SLOTS_PER_STEP = 150;
+
+/**
+ * Steps that hash the prose of boards never stored yet (a project just opened), a few slots
+ * each, ahead of the registry write that needs their references: a caller with time to spare
+ * runs them in separate tasks, so a long project's first write is no single long pause.
+ */
+export function proseWarmSteps(list: readonly PlannerBoard[]): Array<() => void> {
+  const steps: Array<() => void> = [];
+  for (const board of list) {
+    if (isDemoBoard(board) || (boards.get(board.id)?.seq ?? 0) > 0) continue;
+    for (let from = 0; from < board.slotIds.length; from += WARM_SLOTS_PER_STEP) {
+      steps.push(() => {
+        let state = boards.get(board.id);
+        if (!state) {
+          state = freshState(board.id);
+          boards.set(board.id, state);
+        }
+        if (state.seq > 0) return;
+        for (const field of PROSE_FIELDS) {
+          const values = board[field] as unknown;
+          if (!Array.isArray(values)) continue;
+          for (const value of values.slice(from, from + WARM_SLOTS_PER_STEP)) refOf(state, value);
+        }
+      });
+    }
+  }
+  return steps;
 }
 
 /** True when `next` differs from `previous` only in the text of its prose, slot for slot. */

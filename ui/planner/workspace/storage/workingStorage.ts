@@ -53,7 +53,7 @@ export function removeKeys(keys: Iterable<string>): void {
 
 export { dataFilesSettled, readDataFile, writeDataFile } from './dataFiles';
 import { dataFilesSettled, readDataFile, writeDataFile, writeDataFileText } from './dataFiles';
-import { leanRegistryBoards } from './proseStore';
+import { leanRegistryBoards, proseWarmSteps } from './proseStore';
 
 /**
  * The registry write in its steps: the boards stored lean (prose replaced by references, new
@@ -67,6 +67,7 @@ export function registryWriteSteps(
 ): Array<() => void> {
   let text: string | null = null;
   return [
+    ...proseWarmSteps(boards),
     () => {
       const stripped = registryForStorage(boards, activeId);
       text = JSON.stringify({ planners: leanRegistryBoards(stripped.planners), activeId });
