@@ -76,42 +76,53 @@ async function startHeartbeat(app: RunningApp): Promise<void> {
   });
 }
 
+/** Main-thread time the page's persistence has taken so far. */
+const persistenceTime = (app: RunningApp): Promise<number> =>
+  app.page.evaluate(() => window.__quilloryPersistenceTime!());
+
+/** Types into one beat of the shown board, as the writer's edit. */
+function typeInto(app: RunningApp, slot: number, text: string): Promise<void> {
+  return app.page.evaluate(
+    ([slot, text]) => {
+      window.__quilloryPlanner!.editBoard((state) => {
+        const stackNotes = state.board.stackNotes!.slice();
+        const stack = stackNotes[slot]!.slice();
+        stack[1] = `${stack[1]} ${text}`;
+        stackNotes[slot] = stack;
+        return { ...state, board: { ...state.board, stackNotes } };
+      });
+    },
+    [slot, text] as const,
+  );
+}
+
 async function proseEdits(): Promise<void> {
   const { app, dataDir } = await openLong(500_000);
   const journal = join(dataDir, `mrw-prose-journal-v1-${LONG_PROJECT_ID}.json`);
+  const journalHas = (text: string) => {
+    try {
+      return readFileSync(journal, 'utf8').includes(text);
+    } catch {
+      return false;
+    }
+  };
   // Let the load's own writes finish (the pack of the whole board) before timing edits.
   await new Promise((r) => setTimeout(r, 3000));
-  const blocks: number[] = [];
+  const spent: number[] = [];
+  const longest: number[] = [];
   const onDisk: number[] = [];
   try {
     for (let edit = 0; edit < EDITS; edit += 1) {
       const marker = `Edit ${edit} of the crossing.`;
+      const before = await persistenceTime(app);
       await startHeartbeat(app);
       const began = Date.now();
-      await app.page.evaluate(
-        ([text, slot]) => {
-          const ws = window.__quilloryPlanner!;
-          ws.editBoard((state) => {
-            const stackNotes = state.board.stackNotes!.slice();
-            const stack = stackNotes[slot]!.slice();
-            stack[1] = `${stack[1]} ${text}`;
-            stackNotes[slot] = stack;
-            return { ...state, board: { ...state.board, stackNotes } };
-          });
-        },
-        [marker, (edit * 37) % SCENES] as const,
-      );
-      await until('The edit reaching the disk', () => {
-        try {
-          return readFileSync(journal, 'utf8').includes(marker);
-        } catch {
-          return false;
-        }
-      });
+      await typeInto(app, (edit * 37) % SCENES, marker);
+      await until('The edit reaching the disk', () => journalHas(marker));
       onDisk.push(Date.now() - began);
-      // A moment more, for anything the write set off after it landed.
       await new Promise((r) => setTimeout(r, 50));
-      blocks.push(
+      spent.push((await persistenceTime(app)) - before);
+      longest.push(
         await app.page.evaluate(() => {
           const beat = (window as unknown as HeartbeatWindow).__heartbeat;
           beat.stop();
@@ -124,10 +135,15 @@ async function proseEdits(): Promise<void> {
   } finally {
     await app.kill();
   }
+  const at = (values: number[], p: number) => percentile(values, p).toFixed(1);
   console.log(`persisting an edit to one beat's prose, 500,000 words (${EDITS} edits):`);
   console.log(
-    `  longest main-thread block: p95 ${percentile(blocks, 95).toFixed(1)} ms, ` +
-      `median ${percentile(blocks, 50).toFixed(1)} ms (target p95 ≤ 8 ms)`,
+    `  main-thread time of persisting it (all of its work, so at least its longest block): ` +
+      `p95 ${at(spent, 95)} ms, median ${at(spent, 50)} ms (target: longest block p95 ≤ 8 ms)`,
+  );
+  console.log(
+    `  longest main-thread block of the page meanwhile, drawing the edit included: ` +
+      `p95 ${at(longest, 95)} ms, median ${at(longest, 50)} ms`,
   );
   console.log(
     `  the edit on disk after: p95 ${percentile(onDisk, 95)} ms, ` +

@@ -66,6 +66,13 @@ function connect(): Promise<BridgeObject> {
   return bridgePromise;
 }
 
+let sendingMs = 0;
+
+/** Main-thread time spent handing calls to the bridge so far (serialising and sending them). */
+export function hostSendTime(): number {
+  return sendingMs;
+}
+
 /**
  * Calls a host command. Resolves with its JSON result; rejects with the host's error text
  * (bad arguments, or the operating system's error for file operations).
@@ -78,6 +85,8 @@ export async function invoke<N extends HostCommandName>(
   const id = nextId++;
   return new Promise<HostResult<N>>((resolve, reject) => {
     pending.set(id, { resolve: (v) => resolve(v as HostResult<N>), reject });
+    const began = performance.now();
     bridge.invoke(id, name, args);
+    sendingMs += performance.now() - began;
   });
 }

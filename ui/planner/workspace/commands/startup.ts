@@ -14,7 +14,7 @@ import type { PlannerRegistry } from '../../model';
 import { takeDeferredFileUrl } from '../../../platform/deferredFile';
 import { readStorage, readStorageJson, removeStorage } from '../../../platform/storage';
 import type { Workspace } from '../state/workspace';
-import { onSessionEnd } from '../storage/persistence';
+import { onSessionEnd, persistenceTime } from '../storage/persistence';
 import { resolveStoredBoards } from '../storage/proseStore';
 import { legacyPhotoKeys } from '../storage/showBoard';
 import {
@@ -160,6 +160,8 @@ declare global {
   interface Window {
     /** The shown planner's workspace, for the end-to-end tests (as the page's services are). */
     __quilloryPlanner?: Workspace;
+    /** Main-thread time persistence has taken so far, for the benchmarks. */
+    __quilloryPersistenceTime?: () => number;
   }
 }
 
@@ -168,6 +170,7 @@ let stopSessionEnd: (() => void) | null = null;
 
 export async function showPlanner(ws: Workspace, files: FileCommands): Promise<void> {
   window.__quilloryPlanner = ws;
+  window.__quilloryPersistenceTime = persistenceTime;
   stopSessionEnd?.();
   // Text still waiting in an editor is committed before the session's last writes.
   stopSessionEnd = onSessionEnd(() => ws.flushEditors());

@@ -48,11 +48,25 @@ export function writeDataFile(file: string, value: unknown, text?: string): Prom
   return writeDataFileText(file, () => text ?? JSON.stringify(value));
 }
 
+let makingMs = 0;
+
+/** Main-thread time spent making the texts of queued writes so far. */
+export function dataFileTextTime(): number {
+  return makingMs;
+}
+
 async function drain(): Promise<void> {
   for (let write = queue.shift(); write; write = queue.shift()) {
+    const made = write.text;
+    const text = () => {
+      const began = performance.now();
+      const result = made();
+      makingMs += performance.now() - began;
+      return result;
+    };
     try {
       // Failures are reported by the host file service; the queue goes on.
-      await hostWriteJsonText(write.file, write.text);
+      await hostWriteJsonText(write.file, text);
     } finally {
       write.finish();
     }

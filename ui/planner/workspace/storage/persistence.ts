@@ -1,8 +1,8 @@
 // Persistence follows the store: it writes what changed to working storage and tells the host
 // what the page needs. It never decides what the data is.
-import { invoke } from '../../../platform/host';
+import { hostSendTime, invoke } from '../../../platform/host';
 import { HOST_SESSION_ENDING_EVENT } from '../../../platform/hostCommands';
-import { dataFilesSettled } from './dataFiles';
+import { dataFileTextTime, dataFilesSettled } from './dataFiles';
 import { whenIdle } from '../../../platform/idle';
 import { minWindowWidth } from '../logic/sidePanels';
 import { mergeShownBoard } from '../logic/boards';
@@ -182,6 +182,17 @@ function persist(
 
 const running = new Set<LoadedRegistryWrite>();
 
+let persistingMs = 0;
+
+/**
+ * Main-thread time persistence has taken so far: following the store, making the texts of the
+ * data files and handing them to the host (of a long write made in pieces between tasks, only the
+ * handing over is counted). The benchmarks read it around an edit.
+ */
+export function persistenceTime(): number {
+  return persistingMs + dataFileTextTime() + hostSendTime();
+}
+
 const sessionEndHooks = new Set<() => void>();
 
 /** Work to do when the session ends (before the durable writes are awaited); returns the remover. */
@@ -223,7 +234,11 @@ export function writeWaitingRegistry(): void {
 export function startPersistence(store: WorkspaceStore): () => void {
   const loaded = new LoadedRegistryWrite(store);
   running.add(loaded);
-  const stop = store.subscribe((next, previous) => persist(next, previous, loaded));
+  const stop = store.subscribe((next, previous) => {
+    const began = performance.now();
+    persist(next, previous, loaded);
+    persistingMs += performance.now() - began;
+  });
   return () => {
     // Leaving the page right after a load still leaves the project stored for the next visit.
     loaded.flush();
