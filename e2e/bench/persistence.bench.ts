@@ -138,7 +138,7 @@ async function proseEdits(): Promise<void> {
   const at = (values: number[], p: number) => percentile(values, p).toFixed(1);
   console.log(`persisting an edit to one beat's prose, 500,000 words (${EDITS} edits):`);
   console.log(
-    `  main-thread time of persisting it (all of its work, so at least its longest block): ` +
+    `  main-thread time of persisting it (all its work: an upper bound of its longest block): ` +
       `p95 ${at(spent, 95)} ms, median ${at(spent, 50)} ms (target: longest block p95 ≤ 8 ms)`,
   );
   console.log(

@@ -52,14 +52,19 @@ describe('host commands', () => {
 
   it('open_file_with_default_app starts the opener without waiting, even for a missing file', async () => {
     app = await launchApp();
-    const missing = join(app.dirs.root, 'does-not-exist.html');
+    // Only files the page may use are handed on: one in the application's data folder.
+    const dataDir = await app.invoke<string>('path_app_local_data_dir');
+    const missing = join(dataDir, 'does-not-exist.html');
     expect(await app.invoke('open_file_with_default_app', { path: missing })).toBeNull();
     await expect.poll(() => app!.openedByOpener()).toEqual([missing]);
   });
 
   it('open_file_with_default_app rejects with the system error when no opener can start', async () => {
     app = await launchApp({ env: { QUILLORY_OPENER: '/nonexistent/opener' } });
-    const error = await app.invokeError('open_file_with_default_app', { path: '/tmp/x.html' });
+    const dataDir = await app.invoke<string>('path_app_local_data_dir');
+    const error = await app.invokeError('open_file_with_default_app', {
+      path: join(dataDir, 'print-export.html'),
+    });
     expect(error).toBeTruthy();
     expect(error).toMatch(/No such file|not found|failed to start/i);
   });

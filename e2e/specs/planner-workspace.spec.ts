@@ -159,6 +159,17 @@ describe('planner workspace', () => {
     expect(await app.page.title()).toBe('Keeper.qlry — Quillory');
   });
 
+  it('names a file Open could not read', async () => {
+    app = await start();
+    await openPlanner(app);
+    const gone = join(app.dirs.root, 'Gone.qlry');
+    app.scriptDialogs([{ path: gone }]);
+    await menuEvent(app, 'host-file-open');
+    await expect
+      .poll(() => app!.page.getByRole('dialog').textContent())
+      .toContain(`Could not read ${gone}: No such file or directory`);
+  });
+
   it('asks before the window closes on unsaved work, again after a cancelled save', async () => {
     app = await start();
     await openPlanner(app);

@@ -328,7 +328,16 @@ export class FileCommands {
 
   open(): Promise<void> {
     return this.guarded('opening', async () => {
-      const file = await hostOpenFile();
+      let file;
+      try {
+        file = await hostOpenFile();
+      } catch (error) {
+        // The chosen file could not be read: the host's message names it and says why.
+        this.ws.showMessage(
+          error instanceof Error && error.message ? error.message : OPEN_FAILED_MESSAGE,
+        );
+        return;
+      }
       if (!file) return;
       const read = readDocument(file.content);
       if (!read.ok) {
