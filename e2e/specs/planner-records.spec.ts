@@ -4,8 +4,9 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { launchApp, makeDirs } from '../harness/app';
-import type { LaunchOptions, RunningApp } from '../harness/app';
+import { makeDirs } from '../harness/app';
+import type { RunningApp } from '../harness/app';
+import { leaveAndReturn, openPlanner, projectOpen, start } from '../harness/planner';
 import { RECORD_SAMPLES } from '../../ui/planner/workspace/storage/recordSamples';
 
 let app: RunningApp | undefined;
@@ -14,39 +15,9 @@ afterEach(async () => {
   app = undefined;
 });
 
-async function start(options: LaunchOptions = {}): Promise<RunningApp> {
-  const launched = await launchApp(options);
-  await launched.page.waitForFunction(() => !document.getElementById('splash'));
-  await launched.dismissWhatsNew();
-  return launched;
-}
-
-async function navigate(target: RunningApp, path: string): Promise<void> {
-  await target.page.evaluate(
-    (p) => window.dispatchEvent(new CustomEvent('host-navigate', { detail: p })),
-    path,
-  );
-}
-
-async function openPlanner(target: RunningApp): Promise<void> {
-  await navigate(target, '/planner');
-  await target.page.locator('.planner-page').waitFor();
-}
-
-async function leaveAndReturn(target: RunningApp): Promise<void> {
-  await navigate(target, '/');
-  await target.page.locator('.planner-page').waitFor({ state: 'detached' });
-  await openPlanner(target);
-  await expect
-    .poll(() => target.page.evaluate(() => window.__quilloryPlanner?.state.open))
-    .toBe(true);
-}
-
 async function newProject(target: RunningApp): Promise<void> {
   await target.page.evaluate(() => window.dispatchEvent(new CustomEvent('host-file-new')));
-  await expect
-    .poll(() => target.page.evaluate(() => window.__quilloryPlanner?.state.open))
-    .toBe(true);
+  await projectOpen(target);
 }
 
 const PROSE = 'The gate was already open when she reached it.';
@@ -97,6 +68,7 @@ describe('project records in working storage', () => {
     await newProject(app);
     await editEverything(app);
     await leaveAndReturn(app);
+    await projectOpen(app);
     await expectEverything(app);
 
     // Killed once the writes have reached the disk (within a second of the edit).
@@ -117,6 +89,7 @@ describe('project records in working storage', () => {
     app = await start({ dirs });
     await openPlanner(app);
     await leaveAndReturn(app);
+    await projectOpen(app);
     await expectEverything(app);
   });
 
@@ -140,6 +113,7 @@ describe('project records in working storage', () => {
     app = await start({ dirs });
     await openPlanner(app);
     await leaveAndReturn(app);
+    await projectOpen(app);
     const state = await app.page.evaluate(() => {
       const { board, unsaved } = window.__quilloryPlanner!.state;
       return { name: board?.name, unsaved };
@@ -162,6 +136,7 @@ describe('project records in working storage', () => {
     }, kept);
     await newProject(app);
     await leaveAndReturn(app);
+    await projectOpen(app);
     const stored = await app.page.evaluate(
       (keys) => keys.map((key) => localStorage.getItem(key)),
       Object.keys(kept),

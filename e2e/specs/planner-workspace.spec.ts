@@ -5,46 +5,15 @@ import { afterEach, describe, expect, it } from 'vitest';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { spawn } from 'node:child_process';
-import { appBinary, launchApp, makeDirs } from '../harness/app';
-import type { LaunchOptions, RunningApp } from '../harness/app';
+import { appBinary, makeDirs } from '../harness/app';
+import type { RunningApp } from '../harness/app';
+import { leaveAndReturn, openPlanner, navigate, relaunch, start } from '../harness/planner';
 
 let app: RunningApp | undefined;
 afterEach(async () => {
   await app?.kill().catch(() => undefined);
   app = undefined;
 });
-
-/** Launch and wait until the page has settled (the splash gone, the shell listening). */
-async function relaunch(options: LaunchOptions = {}): Promise<RunningApp> {
-  const launched = await launchApp(options);
-  await launched.page.waitForFunction(() => !document.getElementById('splash'));
-  return launched;
-}
-
-async function start(options: LaunchOptions = {}): Promise<RunningApp> {
-  const launched = await relaunch(options);
-  await launched.dismissWhatsNew();
-  return launched;
-}
-
-async function navigate(target: RunningApp, path: string): Promise<void> {
-  await target.page.evaluate(
-    (p) => window.dispatchEvent(new CustomEvent('host-navigate', { detail: p })),
-    path,
-  );
-}
-
-async function openPlanner(target: RunningApp): Promise<void> {
-  await navigate(target, '/planner');
-  await target.page.locator('.planner-page').waitFor();
-}
-
-/** Leave the planner for the home page and come back. */
-async function leaveAndReturn(target: RunningApp): Promise<void> {
-  await navigate(target, '/');
-  await target.page.locator('.planner-page').waitFor({ state: 'detached' });
-  await openPlanner(target);
-}
 
 function menuEvent(target: RunningApp, name: string): Promise<void> {
   return target.page.evaluate((n) => {
