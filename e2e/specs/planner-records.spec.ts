@@ -2,9 +2,10 @@
 // leaving the planner, and a hard kill followed by a restart; keys other features own survive
 // New Project.
 import { afterEach, describe, expect, it } from 'vitest';
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { makeDirs } from '../harness/app';
+import { SCENES, longProject } from '../harness/longProject';
 import type { RunningApp } from '../harness/app';
 import { leaveAndReturn, openPlanner, projectOpen, start } from '../harness/planner';
 import { RECORD_SAMPLES } from '../../ui/planner/workspace/storage/recordSamples';
@@ -120,6 +121,40 @@ describe('project records in working storage', () => {
     });
     expect(state).toEqual({ name: 'Stopped Mid-Sentence', unsaved: true });
     expect(await app.page.locator('.planner-file-unsaved').count()).toBe(1);
+  });
+
+  it('a large project opened over a small one is shown on return, however soon the planner is left', async () => {
+    const dirs = makeDirs();
+    app = await start({ dirs });
+    await openPlanner(app);
+    await newProject(app);
+    await app.page.evaluate(() =>
+      window.__quilloryPlanner!.editBoard((state) => ({
+        ...state,
+        board: { ...state.board, name: 'Small One' },
+      })),
+    );
+    // Saved, so that opening asks nothing.
+    app.scriptDialogs([{ path: join(dirs.root, 'Small One.qlry') }]);
+    await app.page.evaluate(() => window.dispatchEvent(new CustomEvent('host-file-save')));
+    await expect.poll(() => app!.page.title()).toBe('Small One.qlry — Quillory');
+
+    const large = join(dirs.root, 'The Long Crossing.qlry');
+    writeFileSync(large, longProject(500_000));
+    app.scriptDialogs([{ path: large }]);
+    await app.page.evaluate(() => window.dispatchEvent(new CustomEvent('host-file-open')));
+    await expect
+      .poll(() => app!.page.evaluate(() => window.__quilloryPlanner?.state.board?.name))
+      .toBe('The Long Crossing');
+    // Away at once, while the opened project's working copy is still being written.
+    await leaveAndReturn(app);
+    await projectOpen(app);
+    const shown = await app.page.evaluate(() => {
+      const { board, binding } = window.__quilloryPlanner!.state;
+      return { name: board?.name, file: binding?.name, slots: board?.slotIds.length };
+    });
+    expect(shown).toMatchObject({ name: 'The Long Crossing', file: 'The Long Crossing.qlry' });
+    expect(shown.slots).toBeGreaterThanOrEqual(SCENES);
   });
 
   it('New Project keeps what other features store: favourites, seen notices, recents', async () => {
