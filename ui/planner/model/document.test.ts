@@ -6,7 +6,7 @@ import { buildDocument, serialiseDocument } from './buildDocument';
 import { newBoard } from './newBoard';
 import { nameColour } from './palette';
 import type { ProjectRecords } from './projectTypes';
-import { readDocument } from './readDocument';
+import { MAX_LIST_ENTRIES, TOO_LARGE_MESSAGE, readDocument } from './readDocument';
 import type { ReadDocumentSuccess } from './readDocument';
 import { readRegistry } from './registry';
 
@@ -243,6 +243,31 @@ describe('untrusted documents', () => {
   it('refuses nesting deeper than any document has', () => {
     const deep = `{"version":1,"cmmState":{"groups":${'['.repeat(5000)}${']'.repeat(5000)}}}`;
     expect(readDocument(deep)).toMatchObject({ ok: false, reason: 'invalid' });
+  });
+
+  it('refuses a list or map longer than any story has, saying so, and reads one at the limit', () => {
+    const board = (extra: Record<string, unknown>) =>
+      JSON.stringify({ version: 1, planners: [{ id: 'b', slotIds: [-1], ...extra }] });
+    const names = (n: number) => Array.from({ length: n }, (_, i) => `Chapter ${i}`);
+    const cases: Array<[string, string]> = [
+      ['a chapter order', board({ chapterOrder: names(MAX_LIST_ENTRIES + 1) })],
+      [
+        'a colour map',
+        board({
+          chapterColorMap: Object.fromEntries(names(MAX_LIST_ENTRIES + 1).map((n) => [n, '#fff'])),
+        }),
+      ],
+      ['a record', JSON.stringify({ version: 1, extraChars: names(MAX_LIST_ENTRIES + 1) })],
+    ];
+    for (const [what, text] of cases) {
+      expect(readDocument(text), what).toEqual({
+        ok: false,
+        reason: 'too-large',
+        message: TOO_LARGE_MESSAGE,
+      });
+    }
+    const atLimit = readDocument(board({ chapterOrder: names(MAX_LIST_ENTRIES) }));
+    expect(atLimit.ok && atLimit.activeBoard.chapterOrder?.length).toBe(MAX_LIST_ENTRIES);
   });
 
   it('never throws, whatever the document holds', () => {

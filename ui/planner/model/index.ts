@@ -63,7 +63,12 @@ export {
 } from './palette';
 export { MAX_BEATS_PER_STACK, MAX_BOARDS, MAX_SLOTS } from './readBoard';
 export type { ReadDocumentFailure, ReadDocumentResult, ReadDocumentSuccess } from './readDocument';
-export { INVALID_DOCUMENT_MESSAGE, readDocument } from './readDocument';
+export {
+  INVALID_DOCUMENT_MESSAGE,
+  MAX_LIST_ENTRIES,
+  TOO_LARGE_MESSAGE,
+  readDocument,
+} from './readDocument';
 export type { CarriedParts, FileWrite, ReadEffects, StorageWrite } from './readEffects';
 export { DEFAULT_CHARACTER_ORDER } from './readEffects';
 export type {

@@ -102,22 +102,27 @@ export function assignChapterColours(
   board: Pick<PlannerBoard, 'chapterOrder' | 'slotChapterTags' | 'chapterColorMap'>,
 ): Record<string, string> {
   const colours: Record<string, string> = {};
+  // How many chapters hold each colour, kept as colours are given: a long chapter list costs a
+  // pass, not a pass per chapter.
+  const holders = new Map<string, number>();
+  const hold = (colour: string, by: number): void => {
+    holders.set(colour, (holders.get(colour) ?? 0) + by);
+  };
   for (const [name, colour] of Object.entries(board.chapterColorMap ?? {})) {
     setOwn(colours, name, colour);
+    hold(colour, 1);
   }
-  const hasColour = (name: string): boolean => {
-    const colour = ownValue(colours, name);
-    return typeof colour === 'string' && colour.startsWith('#');
-  };
   chapterList(board).forEach((name, position) => {
-    if (hasColour(name)) return;
-    const used = new Set(
-      Object.entries(colours)
-        .filter(([other]) => other !== name)
-        .map(([, colour]) => colour),
-    );
-    const free = CHAPTER_PALETTE.find((colour) => !used.has(colour));
-    setOwn(colours, name, free ?? CHAPTER_PALETTE[position % CHAPTER_PALETTE.length]);
+    const own = ownValue(colours, name);
+    if (typeof own === 'string' && own.startsWith('#')) return;
+    // Colours other chapters use: the chapter's own (not a colour yet) does not count.
+    const usedByOthers = (colour: string) =>
+      (holders.get(colour) ?? 0) - (own === colour ? 1 : 0) > 0;
+    const free = CHAPTER_PALETTE.find((colour) => !usedByOthers(colour));
+    const chosen = free ?? CHAPTER_PALETTE[position % CHAPTER_PALETTE.length];
+    if (typeof own === 'string') hold(own, -1);
+    setOwn(colours, name, chosen);
+    hold(chosen, 1);
   });
   return colours;
 }

@@ -19,6 +19,16 @@ export const INVALID_DOCUMENT_MESSAGE = 'Invalid .qlry file.';
 /** Deeper nesting than any document of ours has; refusing it keeps later recursion safe. */
 const MAX_NESTING = 200;
 
+/**
+ * More entries in one list or map than any story of ours has (slots stop at 20,000, a stack at
+ * 1,000): a document past it is refused whole, before any of it is worked on, so a hostile one
+ * cannot hold the page.
+ */
+export const MAX_LIST_ENTRIES = 100_000;
+
+export const TOO_LARGE_MESSAGE =
+  'This file is larger than Quillory can open: one of its lists holds more than 100,000 entries.';
+
 export interface ReadDocumentSuccess {
   ok: true;
   project: PlannerProject;
@@ -34,8 +44,11 @@ export interface ReadDocumentSuccess {
 
 export interface ReadDocumentFailure {
   ok: false;
-  /** "not-json": the text does not parse; "invalid": it parses but is no project document. */
-  reason: 'not-json' | 'invalid';
+  /**
+   * "not-json": the text does not parse; "invalid": it parses but is no project document;
+   * "too-large": a list in it is longer than any story's (`message` says so).
+   */
+  reason: 'not-json' | 'invalid' | 'too-large';
   message: string;
 }
 
@@ -47,7 +60,7 @@ export type ReadDocumentResult = ReadDocumentSuccess | ReadDocumentFailure;
  * an explicit stack instead of scanning the text: a long document is mostly prose, and its
  * containers are few next to its characters.
  */
-function parseJson(text: string, limit: number): { value: unknown } | 'too-deep' {
+function parseJson(text: string, limit: number): { value: unknown } | 'too-deep' | 'too-large' {
   const value: unknown = JSON.parse(text);
   const unsafeKeys = text.includes('"__proto__"');
   const stack: Array<[unknown, number]> = [[value, 1]];
@@ -56,11 +69,14 @@ function parseJson(text: string, limit: number): { value: unknown } | 'too-deep'
     if (typeof item !== 'object' || item === null) continue;
     if (depth > limit) return 'too-deep';
     if (Array.isArray(item)) {
+      if (item.length > MAX_LIST_ENTRIES) return 'too-large';
       for (const child of item) if (typeof child === 'object') stack.push([child, depth + 1]);
       continue;
     }
     const record = item as Record<string, unknown>;
-    for (const key of Object.keys(record)) {
+    const keys = Object.keys(record);
+    if (keys.length > MAX_LIST_ENTRIES) return 'too-large';
+    for (const key of keys) {
       // JSON.parse makes "__proto__" an own property; removing it keeps it from being copied
       // into a record later, where assigning it would replace the record's prototype.
       if (unsafeKeys && isUnsafeKey(key)) delete record[key];
@@ -89,6 +105,7 @@ export function readDocument(text: string, random?: RandomBytes): ReadDocumentRe
     return { ok: false, reason: 'not-json', message: 'The file is not valid JSON.' };
   }
   if (parsed === 'too-deep') return invalid();
+  if (parsed === 'too-large') return { ok: false, reason: 'too-large', message: TOO_LARGE_MESSAGE };
   const doc = parsed.value;
   if (!isRecord(doc) || !doc.version) return invalid();
   try {

@@ -8,7 +8,12 @@ import {
   recordsOf,
   serialiseDocumentInPieces,
 } from '../../model';
-import type { PlannerBoard, ProjectRecords, ReadDocumentSuccess } from '../../model';
+import type {
+  PlannerBoard,
+  ProjectRecords,
+  ReadDocumentFailure,
+  ReadDocumentSuccess,
+} from '../../model';
 import { invoke } from '../../../platform/host';
 import { removeStorage, storageKeys } from '../../../platform/storage';
 import {
@@ -119,6 +124,11 @@ export function takeLaunchFile(): Promise<LaunchFile | null> {
   launchFileTaken = true;
   launchFile = null;
   return file;
+}
+
+/** What the writer is told when a document is refused: why, when it is too large to open. */
+function failureMessage(failure: ReadDocumentFailure): string {
+  return failure.reason === 'too-large' ? failure.message : OPEN_FAILED_MESSAGE;
 }
 
 export class FileCommands {
@@ -341,7 +351,7 @@ export class FileCommands {
       if (!file) return;
       const read = readDocument(file.content);
       if (!read.ok) {
-        this.ws.showMessage(OPEN_FAILED_MESSAGE);
+        this.ws.showMessage(failureMessage(read));
         return;
       }
       await this.takeDocument(read, { path: file.path, name: file.name });
@@ -360,7 +370,11 @@ export class FileCommands {
         performance.mark(OPEN_MARKS.fileRead);
         const read = readDocument(content);
         performance.mark(OPEN_MARKS.documentRead);
-        if (!read.ok) throw new Error(read.message);
+        if (!read.ok) {
+          console.error('Deep-link file open error:', read.message);
+          this.ws.showMessage(failureMessage(read));
+          return;
+        }
         await this.takeDocument(read, { path, name: baseName(path) });
         performance.mark(OPEN_MARKS.boardShown);
         requestAnimationFrame(() =>
