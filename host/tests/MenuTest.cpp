@@ -1,6 +1,7 @@
 // The menu tree, the event each item raises, and accelerator conversion.
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
 #include <QMap>
 #include <QSet>
 
@@ -79,6 +80,29 @@ TEST(MenuEvents, EveryItemRaisesItsEventInBothPlannerStates) {
     EXPECT_EQ(menuEventFor("add-board", true), (MenuEvent{"host-file-new", std::nullopt}));
     EXPECT_EQ(menuEventFor("file-open", true), (MenuEvent{"host-file-open", std::nullopt}));
     EXPECT_FALSE(menuEventFor("no-such-item", true));
+}
+
+TEST(MenuText, AmpersandsReadAsWrittenNotAsMnemonics) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Plant & Payoff", "Plant && Payoff"},
+        {"Conflicts & Connections", "Conflicts && Connections"},
+        {"A && B", "A &&&& B"},
+        {"&Lead", "&&Lead"},
+        {"Trailing &", "Trailing &&"},
+        {"Open…", "Open…"},
+        {"", ""},
+    };
+    for (const auto& [label, text] : cases) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(menuText(QString::fromUtf8(label)), QString::fromUtf8(text));
+    }
+    // Qt finds no mnemonic in the text of any label of the tree, though it would in the raw
+    // labels that carry an "&".
+    for (const MenuEntry* item : menuItems()) {
+        EXPECT_TRUE(QKeySequence::mnemonic(menuText(item->label)).isEmpty())
+            << item->id.toStdString();
+    }
+    EXPECT_FALSE(QKeySequence::mnemonic(QStringLiteral("Plant & Payoff")).isEmpty());
 }
 
 TEST(Accelerator, ConvertsPerPlatform) {

@@ -82,7 +82,7 @@ QMenuBar* AppMenu::build(const ShortcutsConfig& config, QWidget* mainWindow) {
     auto* bar = new QMenuBar(mainWindow);
 #endif
     for (const MenuEntry& top : menuTree()) {
-        QMenu* menu = bar->addMenu(top.label);
+        QMenu* menu = bar->addMenu(menuText(top.label));
         if (!menu) throw std::runtime_error("could not create a menu");
         addEntries(menu, top.children, config);
     }
@@ -99,7 +99,7 @@ void AppMenu::addEntries(QMenu* menu, const std::vector<MenuEntry>& entries,
                 menu->addSeparator();
                 break;
             case MenuEntry::Kind::Submenu: {
-                QMenu* submenu = menu->addMenu(entry.label);
+                QMenu* submenu = menu->addMenu(menuText(entry.label));
                 if (!submenu) throw std::runtime_error("could not create a submenu");
                 addEntries(submenu, entry.children, config);
                 break;
@@ -108,7 +108,7 @@ void AppMenu::addEntries(QMenu* menu, const std::vector<MenuEntry>& entries,
                 addStandard(menu, entry);
                 break;
             case MenuEntry::Kind::Item: {
-                QAction* action = menu->addAction(entry.label);
+                QAction* action = menu->addAction(menuText(entry.label));
                 if (!action) throw std::runtime_error("could not create a menu item");
                 action->setObjectName(entry.id);
                 action->setShortcutContext(Qt::ApplicationShortcut);

@@ -212,4 +212,9 @@ std::vector<const MenuEntry*> menuItems() {
     return items;
 }
 
+QString menuText(const QString& label) {
+    QString text = label;
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 }  // namespace quillory

@@ -44,4 +44,8 @@ const std::vector<MenuEntry>& menuTree();
 // Every item entry of the tree, depth first, in menu order.
 std::vector<const MenuEntry*> menuItems();
 
+// A label as QAction or QMenu text: Qt reads a lone "&" as a mnemonic marker, so every "&" is
+// doubled and the label shows as written ("Plant & Payoff", not "Plant _Payoff").
+QString menuText(const QString& label);
+
 }  // namespace quillory
