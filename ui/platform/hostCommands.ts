@@ -138,3 +138,9 @@ export const HOST_DEEP_LINK_EVENT = 'host-deep-link';
  * without asking about unsaved changes: the page saves what it must durably, then replies.
  */
 export const HOST_SESSION_ENDING_EVENT = 'host-session-ending';
+
+/**
+ * Raised by the page itself once the host's menu has new shortcuts (saved or reset), with the
+ * ShortcutsConfig now in force as its detail: the page's keys follow the menu's accelerators.
+ */
+export const SHORTCUTS_CHANGED_EVENT = 'quillory-shortcuts-changed';

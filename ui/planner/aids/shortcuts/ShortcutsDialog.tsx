@@ -1,6 +1,8 @@
 // The Keyboard Shortcuts dialog: records, clears, saves and resets the menu's accelerators.
 import { useCallback, useEffect, useReducer, useState } from 'react';
 import { invoke } from '../../../platform/host';
+import { SHORTCUTS_CHANGED_EVENT } from '../../../platform/hostCommands';
+import type { ShortcutsConfig } from '../../../platform/hostCommands';
 import { isMacPlatform } from '../../../platform/os';
 import { SECTION_ORDER, SHORTCUT_ROWS } from './shortcutRules';
 import { canSave, initialShortcutsState, shortcutsReducer } from './shortcutsState';
@@ -8,6 +10,10 @@ import { ShortcutRowView } from './ShortcutRowView';
 import './ShortcutsDialog.css';
 
 const SAVED_NOTICE_MS = 2000;
+
+function announceShortcuts(config: ShortcutsConfig): void {
+  window.dispatchEvent(new CustomEvent(SHORTCUTS_CHANGED_EVENT, { detail: config }));
+}
 
 export function ShortcutsDialog({ onClose }: { onClose: () => void }) {
   const [state, dispatch] = useReducer(shortcutsReducer, initialShortcutsState);
@@ -47,6 +53,7 @@ export function ShortcutsDialog({ onClose }: { onClose: () => void }) {
     try {
       await invoke('save_shortcuts', { config: state.edited });
       dispatch({ type: 'saved', config: state.edited });
+      announceShortcuts(state.edited);
       setSavedNotice(true);
     } catch (error) {
       console.error('save_shortcuts failed', error);
@@ -55,7 +62,9 @@ export function ShortcutsDialog({ onClose }: { onClose: () => void }) {
 
   const reset = useCallback(async () => {
     try {
-      dispatch({ type: 'reset', config: await invoke('reset_shortcuts', {}) });
+      const config = await invoke('reset_shortcuts', {});
+      dispatch({ type: 'reset', config });
+      announceShortcuts(config);
     } catch (error) {
       console.error('reset_shortcuts failed', error);
     }

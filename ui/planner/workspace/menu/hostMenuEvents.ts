@@ -3,6 +3,7 @@
 // host/src/menu/MenuEvents.cpp; a unit test keeps the two in step.
 import { TOUR_DEMO_TITLE } from '../demos/demoIndex';
 import { panelCommand, quickAddCommand } from '../registry/commandIds';
+import { followMenuShortcuts } from '../registry/pageKeys';
 
 export interface MenuRoute {
   command: string;
@@ -77,7 +78,8 @@ export interface CommandRunner {
 /**
  * Listens for every planner menu event on `target` while the page is shown and runs its command
  * (nothing when no feature has registered it or it is not enabled now); returns the function
- * that stops.
+ * that stops. Meanwhile the page's keys follow the menu's shortcuts, so a key the menu holds
+ * is left to it and no other.
  */
 export function listenToHostMenu(
   commands: CommandRunner,
@@ -94,5 +96,6 @@ export function listenToHostMenu(
     target.addEventListener(name, listener);
     return () => target.removeEventListener(name, listener);
   });
+  stops.push(followMenuShortcuts());
   return () => stops.forEach((stop) => stop());
 }

@@ -1,7 +1,8 @@
 // The command registry (which registration answers, what enables it) and the page's keys.
 import { describe, expect, it, vi } from 'vitest';
 import { CommandRegistry } from './commandRegistry';
-import { pageKeyFor } from './pageKeys';
+import type { ShortcutsConfig } from '../../../platform/hostCommands';
+import { menuHeldKeys, pageKeyFor, PAGE_KEYS } from './pageKeys';
 import type { KeyPress } from './pageKeys';
 
 describe('command registry', () => {
@@ -63,7 +64,12 @@ describe('page keys', () => {
     ['Ctrl+Shift+D toggles the theme', press('d', { shiftKey: true }), browser, 'toggle-theme'],
     ['Ctrl+D alone is not the theme', press('d'), browser, null],
     ['S is the native menu’s in the host', press('s'), { hosted: true, typing: false }, null],
-    ['so is Shift+D', press('d', { shiftKey: true }), { hosted: true, typing: false }, null],
+    [
+      'Shift+D is the page’s in the host while no menu item holds it',
+      press('d', { shiftKey: true }),
+      { hosted: true, typing: false, menuKeys: menuHeldKeys(null) },
+      'toggle-theme',
+    ],
     [
       'K opens the probe in the host too',
       press('k'),
@@ -79,5 +85,103 @@ describe('page keys', () => {
     ['no modifier is not the page’s', press('s', { ctrlKey: false }), browser, null],
   ])('%s', (_case, key, context, command) => {
     expect(pageKeyFor(key, context)?.command ?? null).toBe(command);
+  });
+});
+
+describe('keys the page leaves to the host menu', () => {
+  const noShortcuts = (): ShortcutsConfig => {
+    const config: Record<string, string | null> = {};
+    for (const name of [
+      'view_locations',
+      'view_sq',
+      'view_kn',
+      'view_pp',
+      'view_timeline',
+      'view_wc',
+      'view_notes',
+      'view_pomodoro',
+      'view_starter',
+      'view_compact',
+      'view_waveform',
+      'view_dashboard',
+      'toggle_dark',
+      'add_board',
+      'add_track',
+      'add_char',
+      'add_location',
+      'add_pp',
+      'add_sq',
+      'add_kn',
+      'add_beat_before',
+      'add_beat_after',
+      'add_beat_to_stack',
+      'char_profiles',
+      'char_cmm_matrix',
+      'char_cmm_tree',
+      'nav_planner',
+      'nav_atlas',
+      'nav_clinic',
+      'nav_index',
+      'file_export',
+      'help_probe',
+    ]) {
+      config[name] = null;
+    }
+    return { ...(config as unknown as ShortcutsConfig), version: 1 };
+  };
+  // The page's commands whose keys go to the menu in the host, for a shortcut table.
+  const leftToMenu = (shortcuts: ShortcutsConfig | null): string[] => {
+    const menuKeys = menuHeldKeys(shortcuts);
+    return PAGE_KEYS.filter((bound) => {
+      const press: KeyPress = {
+        key: bound.key,
+        ctrlKey: true,
+        metaKey: false,
+        altKey: false,
+        shiftKey: bound.shift ?? false,
+      };
+      return pageKeyFor(press, { hosted: true, typing: false, menuKeys }) === null;
+    }).map((bound) => bound.command);
+  };
+
+  it.each<[string, ShortcutsConfig | null, string[]]>([
+    [
+      'shortcuts not read yet: only the fixed Save, Save As and Open',
+      null,
+      ['save', 'save-as', 'open'],
+    ],
+    ['no accelerator for Toggle Dark Mode', noShortcuts(), ['save', 'save-as', 'open']],
+    [
+      'Toggle Dark Mode given Ctrl+Shift+D',
+      { ...noShortcuts(), toggle_dark: 'CmdOrCtrl+Shift+D' },
+      ['save', 'save-as', 'open', 'toggle-theme'],
+    ],
+    [
+      'Ctrl+Shift+D held by another item',
+      { ...noShortcuts(), view_notes: 'Ctrl+Shift+D' },
+      ['save', 'save-as', 'open', 'toggle-theme'],
+    ],
+    [
+      'Ctrl+Alt+Shift+D is another key',
+      { ...noShortcuts(), toggle_dark: 'CmdOrCtrl+Alt+Shift+D' },
+      ['save', 'save-as', 'open'],
+    ],
+    [
+      'Ctrl+D without Shift is another key',
+      { ...noShortcuts(), toggle_dark: 'CmdOrCtrl+D' },
+      ['save', 'save-as', 'open'],
+    ],
+    [
+      'the probe given Ctrl+K',
+      { ...noShortcuts(), help_probe: 'Command+K' },
+      ['save', 'save-as', 'open', 'probe-search'],
+    ],
+    [
+      'a key with no ⌘/Ctrl',
+      { ...noShortcuts(), toggle_dark: 'Shift+D' },
+      ['save', 'save-as', 'open'],
+    ],
+  ])('%s', (_case, shortcuts, commands) => {
+    expect(leftToMenu(shortcuts)).toEqual(commands);
   });
 });

@@ -1,4 +1,7 @@
 // The planner page's own keys (with ⌘ on macOS, Ctrl elsewhere) and the command each runs.
+import { invoke, isHosted } from '../../../platform/host';
+import { SHORTCUTS_CHANGED_EVENT } from '../../../platform/hostCommands';
+import type { ShortcutsConfig } from '../../../platform/hostCommands';
 
 export interface PageKey {
   /** The key, lower case. */
@@ -8,23 +11,62 @@ export interface PageKey {
   command: string;
   /** Left alone while the writer types in a field, where the key has its usual meaning. */
   notWhileTyping?: boolean;
-  /**
-   * In the desktop host the native menu's accelerator raises the menu event for this key
-   * itself; handling the key here as well would run the command twice.
-   */
-  nativeInHost?: boolean;
 }
 
-// ⌘K is the page's own even in the host: the probe's menu item has no accelerator by default
-// (and opening the probe twice is harmless when a writer gives it one).
 export const PAGE_KEYS: readonly PageKey[] = [
-  { key: 's', shift: false, command: 'save', nativeInHost: true },
-  { key: 's', shift: true, command: 'save-as', nativeInHost: true },
-  { key: 'o', shift: false, command: 'open', nativeInHost: true },
-  { key: 'd', shift: true, command: 'toggle-theme', nativeInHost: true },
+  { key: 's', shift: false, command: 'save' },
+  { key: 's', shift: true, command: 'save-as' },
+  { key: 'o', shift: false, command: 'open' },
+  { key: 'd', shift: true, command: 'toggle-theme' },
   { key: 'k', command: 'probe-search', notWhileTyping: true },
   { key: 'z', shift: false, command: 'undo', notWhileTyping: true },
 ];
+
+/** A key with ⌘/Ctrl that an item of the host's native menu holds as its accelerator. */
+export interface MenuKey {
+  /** The key, lower case. */
+  key: string;
+  shift: boolean;
+}
+
+/** The accelerators of the menu items that are not configurable (Save, Save As, Open). */
+const FIXED_MENU_ACCELERATORS = ['CmdOrCtrl+S', 'CmdOrCtrl+Shift+S', 'CmdOrCtrl+O'];
+
+const PRIMARY_MODIFIERS = new Set([
+  'cmdorctrl',
+  'commandorcontrol',
+  'ctrl',
+  'control',
+  'cmd',
+  'command',
+  'meta',
+  'super',
+]);
+
+/** The page key an accelerator string stands for; null for one without ⌘/Ctrl or with Alt. */
+export function menuKeyOf(accelerator: string): MenuKey | null {
+  const parts = accelerator.split('+').map((part) => part.trim().toLowerCase());
+  const key = parts.pop();
+  if (!key || parts.includes('alt') || parts.includes('option')) return null;
+  if (!parts.some((part) => PRIMARY_MODIFIERS.has(part))) return null;
+  return { key, shift: parts.includes('shift') };
+}
+
+/**
+ * The keys the native menu holds with these shortcuts: the fixed items' and every configured
+ * accelerator. With no shortcuts known (not read yet, or the read failed) only the fixed ones.
+ */
+export function menuHeldKeys(shortcuts: ShortcutsConfig | null): MenuKey[] {
+  const configured = shortcuts
+    ? Object.entries(shortcuts)
+        .filter(([name]) => name !== 'version')
+        .map(([, value]) => value)
+    : [];
+  return [...FIXED_MENU_ACCELERATORS, ...configured]
+    .filter((value): value is string => typeof value === 'string')
+    .map(menuKeyOf)
+    .filter((key): key is MenuKey => key !== null);
+}
 
 export interface KeyPress {
   key: string;
@@ -39,6 +81,35 @@ export interface KeyContext {
   hosted: boolean;
   /** The key went to a text field or an editable element. */
   typing: boolean;
+  /** In the host, the keys its menu holds; absent: those last read from the host. */
+  menuKeys?: readonly MenuKey[];
+}
+
+let heldKeys: readonly MenuKey[] = menuHeldKeys(null);
+
+/**
+ * In the host, reads the menu's shortcuts now and follows every change the page makes to them;
+ * returns the function that stops following.
+ */
+export function followMenuShortcuts(): () => void {
+  if (!isHosted()) return () => undefined;
+  let following = true;
+  invoke('get_shortcuts', {})
+    .then((shortcuts) => {
+      if (following) heldKeys = menuHeldKeys(shortcuts);
+    })
+    .catch(() => undefined);
+  const onChange = (event: Event) => {
+    const shortcuts = (event as CustomEvent<unknown>).detail;
+    if (shortcuts && typeof shortcuts === 'object') {
+      heldKeys = menuHeldKeys(shortcuts as ShortcutsConfig);
+    }
+  };
+  window.addEventListener(SHORTCUTS_CHANGED_EVENT, onChange);
+  return () => {
+    following = false;
+    window.removeEventListener(SHORTCUTS_CHANGED_EVENT, onChange);
+  };
 }
 
 /** The page key a press is, or null when the page leaves the press alone. */
@@ -53,7 +124,15 @@ export function pageKeyFor(
     (entry) => entry.key === key && (entry.shift === undefined || entry.shift === press.shiftKey),
   );
   if (!bound) return null;
-  if (bound.nativeInHost && context.hosted) return null;
+  // A key a menu item holds raises that item's event itself; handling it here as well would run
+  // a command twice. A key no item holds is the page's, or it would do nothing at all.
+  const menuKeys = context.menuKeys ?? heldKeys;
+  if (
+    context.hosted &&
+    menuKeys.some((held) => held.key === key && held.shift === press.shiftKey)
+  ) {
+    return null;
+  }
   if (bound.notWhileTyping && context.typing) return null;
   return bound;
 }
