@@ -157,6 +157,51 @@ describe('project records in working storage', () => {
     expect(shown.slots).toBeGreaterThanOrEqual(SCENES);
   });
 
+  it('after a restart, New Project asks about the unsaved working copy, and Continue brings it back', async () => {
+    const dirs = makeDirs();
+    app = await start({ dirs });
+    await openPlanner(app);
+    await newProject(app);
+    await app.page.evaluate(() =>
+      window.__quilloryPlanner!.editBoard((state) => ({
+        ...state,
+        board: { ...state.board, name: 'Unfinished Harbour' },
+      })),
+    );
+    const dataDir = await app.invoke<string>('path_app_local_data_dir');
+    await expect
+      .poll(() => {
+        try {
+          return readFileSync(join(dataDir, 'mrw-planners-v1.json'), 'utf8');
+        } catch {
+          return '';
+        }
+      })
+      .toContain('Unfinished Harbour');
+    await app.kill('SIGKILL');
+
+    app = await start({ dirs });
+    await openPlanner(app);
+    const proceed = app.page.getByRole('button', { name: 'Continue “Unfinished Harbour”' });
+    await proceed.waitFor();
+    await app.page.evaluate(() => window.dispatchEvent(new CustomEvent('host-file-new')));
+    const dialog = app.page.getByRole('dialog', { name: 'Unsaved Changes' });
+    await expect
+      .poll(() => dialog.textContent())
+      .toContain('Your project “Unfinished Harbour” has unsaved changes.');
+    await dialog.getByRole('button', { name: 'Cancel' }).click();
+    expect(await app.page.evaluate(() => window.__quilloryPlanner!.state.open)).toBe(false);
+
+    await proceed.click();
+    await projectOpen(app);
+    expect(
+      await app.page.evaluate(() => {
+        const { board, unsaved } = window.__quilloryPlanner!.state;
+        return [board?.name, unsaved];
+      }),
+    ).toEqual(['Unfinished Harbour', true]);
+  });
+
   it('New Project keeps what other features store: favourites, seen notices, recents', async () => {
     app = await start();
     await openPlanner(app);

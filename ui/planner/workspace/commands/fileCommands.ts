@@ -43,6 +43,7 @@ import {
 } from '../storage/workingStorage';
 import { writeWaitingRegistry } from '../storage/persistence';
 import { projectDocument } from './projectDocument';
+import { restoreStoredProject, storedWorkingCopy } from './restore';
 
 export const OPEN_FAILED_MESSAGE =
   'Failed to open file. It may be corrupted or from an incompatible version.';
@@ -147,16 +148,39 @@ export class FileCommands {
 
   // ---- asking first --------------------------------------------------------------------------
 
-  /** Run `command`, or first ask what to do with unsaved changes. */
-  async guarded(variant: UnsavedVariant, command: Command): Promise<void> {
+  /**
+   * Run `command`, or first ask what to do with unsaved changes. With no project open, a working
+   * copy left in storage that its file lacks (a restart shows the planner closed) is asked about
+   * too when `stored` says so: the writer's own New, Open, template and demo choices.
+   */
+  async guarded(
+    variant: UnsavedVariant,
+    command: Command,
+    options: { stored?: boolean } = {},
+  ): Promise<void> {
     // Text still waiting in an editor is a change like any other: it is asked about too.
     this.ws.flushEditors();
-    if (!this.state.unsaved || !this.state.open) {
+    if (this.state.open) {
+      if (!this.state.unsaved) {
+        await command();
+        return;
+      }
+      this.pending = command;
+      this.ws.showDialog({ kind: 'unsaved', variant });
+      return;
+    }
+    const stored = options.stored ? await storedWorkingCopy() : null;
+    if (!stored?.unsaved) {
       await command();
       return;
     }
     this.pending = command;
-    this.ws.showDialog({ kind: 'unsaved', variant });
+    this.ws.showDialog({ kind: 'unsaved', variant, project: stored.name });
+  }
+
+  /** A choice of the writer's that replaces the project: asks about a stored working copy too. */
+  private openingChoice(command: Command): Promise<void> {
+    return this.guarded('opening', command, { stored: true });
   }
 
   async resolveUnsaved(choice: UnsavedChoice): Promise<void> {
@@ -168,6 +192,8 @@ export class FileCommands {
       return;
     }
     if (choice === 'save') {
+      // A working copy the closed page was asked about comes back first, to be saved.
+      if (!this.state.open) await restoreStoredProject(this.ws);
       await this.save();
       // A cancelled or failed save keeps the question open rather than dropping the work.
       if (this.state.unsaved && dialog?.kind === 'unsaved') {
@@ -299,13 +325,13 @@ export class FileCommands {
   }
 
   newProject(): Promise<void> {
-    return this.guarded('opening', () => this.startProject([newProjectBoard()], emptyRecords()));
+    return this.openingChoice(() => this.startProject([newProjectBoard()], emptyRecords()));
   }
 
   newProjectFromTemplate(templateId: string): Promise<void> {
     const found = findTemplate(templateId);
     if (!found) return Promise.resolve();
-    return this.guarded('opening', async () => {
+    return this.openingChoice(async () => {
       this.discardOpenProject();
       const built = buildTemplateProject(found.template, found.category.id);
       await this.startProject(built.boards, {
@@ -337,7 +363,7 @@ export class FileCommands {
   }
 
   open(): Promise<void> {
-    return this.guarded('opening', async () => {
+    return this.openingChoice(async () => {
       let file;
       try {
         file = await hostOpenFile();
@@ -399,7 +425,7 @@ export class FileCommands {
   }
 
   loadDemo(index: number): Promise<void> {
-    return this.guarded('opening', async () => {
+    return this.openingChoice(async () => {
       let project;
       try {
         project = demoProject(await loadDemoData(index));

@@ -6,7 +6,7 @@ import type { ProjectSnapshot } from '../logic/snapshots';
 import type { Workspace } from '../state/workspace';
 import { writeDataFileText } from '../storage/dataFiles';
 import { PROJECT_CLOSED_KEY, storeText, writeProjectRecord } from '../storage/workingStorage';
-import { restoreStoredProject } from './startup';
+import { restoreStoredProject } from './restore';
 
 export function storedSnapshots(): ProjectSnapshot[] {
   return readSnapshots(readStorageJson(SNAPSHOTS_KEY));

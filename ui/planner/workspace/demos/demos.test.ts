@@ -1,6 +1,7 @@
 // The built-in demos: the index agrees with the files it loads, and every demo converts into
 // boards whose arrays line up and records in the document's shapes.
 import { describe, expect, it } from 'vitest';
+import { ORPHAN_TRACK_TITLE, trackGroups } from '../../model';
 import { DEMOS, demoIndexOfBoard } from './demoIndex';
 import { demoProject } from './demoProject';
 
@@ -36,6 +37,12 @@ describe.each(DEMOS.map((demo, index) => [demo.title, index] as const))('demo %s
         true,
       );
       expect(Array.isArray(board.actZones)).toBe(true);
+      // The orphan lane's empty cells carry no guidance: a card dropped there would take it
+      // as its prose, and the lane's helper text is the page's, never the story's.
+      const orphans = trackGroups(board).find((group) => group.title === ORPHAN_TRACK_TITLE);
+      for (let slot = orphans?.start ?? n; slot < n; slot += 1) {
+        if (board.slotIds[slot] === null) expect(board.beatDescs?.[slot] ?? null).toBeNull();
+      }
     }
     for (const entries of [
       ...Object.values(records.charFacts),

@@ -30,7 +30,8 @@ export type UnsavedVariant = 'closing' | 'opening';
 
 /** The one dialog the page shows at a time. */
 export type WorkspaceDialog =
-  | { kind: 'unsaved'; variant: UnsavedVariant }
+  /** `project` names a working copy in storage the closed page is asking about. */
+  | { kind: 'unsaved'; variant: UnsavedVariant; project?: string }
   | { kind: 'window-close' }
   | { kind: 'delete-board'; boardId: string; name: string }
   | { kind: 'clear-all' }

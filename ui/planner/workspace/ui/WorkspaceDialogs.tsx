@@ -11,7 +11,7 @@ import { usePlannerServices } from './context';
 
 const UNSAVED_TITLE = 'Unsaved Changes';
 
-function UnsavedDialog({ variant }: { variant: 'closing' | 'opening' }) {
+function UnsavedDialog({ variant, project }: { variant: 'closing' | 'opening'; project?: string }) {
   const { files } = usePlannerServices();
   const cancel = useCallback(() => void files.resolveUnsaved('cancel'), [files]);
   const closing = variant === 'closing';
@@ -34,9 +34,11 @@ function UnsavedDialog({ variant }: { variant: 'closing' | 'opening' }) {
       ]}
     >
       <p>
+        {project !== undefined && <>Your project “{project}” has unsaved changes. </>}
+        {project === undefined && 'Your project has unsaved changes. '}
         {closing
-          ? 'Your project has unsaved changes. Close without saving?'
-          : 'Your project has unsaved changes. Opening a new file will discard them unless you save first.'}
+          ? 'Close without saving?'
+          : 'Opening a new file will discard them unless you save first.'}
       </p>
     </Dialog>
   );
@@ -141,7 +143,7 @@ function DialogFor({ dialog }: { dialog: WorkspaceDialog }) {
   const { ws } = usePlannerServices();
   switch (dialog.kind) {
     case 'unsaved':
-      return <UnsavedDialog variant={dialog.variant} />;
+      return <UnsavedDialog variant={dialog.variant} project={dialog.project} />;
     case 'window-close':
       return <WindowCloseDialog />;
     case 'delete-board':
