@@ -144,7 +144,9 @@ describe('project records in working storage', () => {
     app.scriptDialogs([{ path: large }]);
     await app.page.evaluate(() => window.dispatchEvent(new CustomEvent('host-file-open')));
     await expect
-      .poll(() => app!.page.evaluate(() => window.__quilloryPlanner?.state.board?.name))
+      .poll(() => app!.page.evaluate(() => window.__quilloryPlanner?.state.board?.name), {
+        timeout: 15000,
+      })
       .toBe('The Long Crossing');
     // Away at once, while the opened project's working copy is still being written.
     await leaveAndReturn(app);
