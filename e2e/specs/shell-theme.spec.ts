@@ -94,4 +94,19 @@ describe('theme', () => {
     await app.page.getByRole('button', { name: 'Switch to dark mode' }).waitFor();
     expect(await app.page.locator('html').getAttribute('class')).not.toContain('theme-obsidian');
   });
+
+  it('toggles from the native menu on a page other than the planner', async () => {
+    app = await launchApp();
+    await app.dismissWhatsNew();
+    const config = await app.invoke<Record<string, unknown>>('get_shortcuts');
+    await app.invoke('save_shortcuts', { config: { ...config, toggle_dark: 'CmdOrCtrl+Shift+D' } });
+    const root = app.page.locator('html');
+    expect(new URL(app.page.url()).pathname).toBe('/');
+    expect(await root.getAttribute('class')).not.toContain('theme-obsidian');
+
+    await app.press('ctrl+shift+d');
+    await expect.poll(() => root.getAttribute('class')).toContain('theme-obsidian');
+    await app.press('ctrl+shift+d');
+    await expect.poll(() => root.getAttribute('class')).not.toContain('theme-obsidian');
+  });
 });

@@ -24,6 +24,8 @@ import {
   UpdateBannerSlot,
   UpdateRequiredSlot,
   UserProvider,
+  useTheme,
+  useUser,
   VerifyEmailPage,
   WhatsNewNotice,
   useVisitReport,
@@ -76,7 +78,7 @@ function RoutePage({ route }: { route: RouteEntry }) {
 function NotFound() {
   useDocumentTitle(NOT_FOUND_TITLE);
   return (
-    <PageFrame kind="plain">
+    <PageFrame kind="library">
       <NotFoundPage />
     </PageFrame>
   );
@@ -98,6 +100,32 @@ function useHostNavigation(): void {
     window.addEventListener('host-navigate', onNavigate);
     return () => window.removeEventListener('host-navigate', onNavigate);
   }, [navigate]);
+}
+
+/**
+ * Sign Out and Toggle Dark Mode act on every page. The planner answers them through its command
+ * registry while it is shown; on any other page the shell does.
+ */
+function useHostAccountAndTheme(): void {
+  const { toggleTheme } = useTheme();
+  const { logout } = useUser();
+  const navigate = useNavigate();
+  const plannerShown = useLocation().pathname === '/planner';
+  useEffect(() => {
+    if (plannerShown) return undefined;
+    // An unreachable service leaves the session as it is and the page where it was.
+    const onSignOut = () =>
+      void logout().then(
+        () => navigate('/login'),
+        () => undefined,
+      );
+    window.addEventListener('host-toggle-dark-mode', toggleTheme);
+    window.addEventListener('host-sign-out', onSignOut);
+    return () => {
+      window.removeEventListener('host-toggle-dark-mode', toggleTheme);
+      window.removeEventListener('host-sign-out', onSignOut);
+    };
+  }, [plannerShown, toggleTheme, logout, navigate]);
 }
 
 /**
@@ -157,6 +185,7 @@ function ContextStack({ children }: { children: ReactNode }) {
 
 function Shell() {
   useHostNavigation();
+  useHostAccountAndTheme();
   useDeepLinkRouting();
   useLaunchFileRouting();
   useVisitReport();
