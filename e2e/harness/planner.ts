@@ -37,9 +37,9 @@ export async function leaveAndReturn(target: RunningApp): Promise<void> {
   await openPlanner(target);
 }
 
-/** Waits until the shown planner has a project open. */
-export async function projectOpen(target: RunningApp): Promise<void> {
+/** Waits until the shown planner has a project open (a long one takes a while to restore). */
+export async function projectOpen(target: RunningApp, timeout = 1000): Promise<void> {
   await expect
-    .poll(() => target.page.evaluate(() => window.__quilloryPlanner?.state.open))
+    .poll(() => target.page.evaluate(() => window.__quilloryPlanner?.state.open), { timeout })
     .toBe(true);
 }

@@ -150,7 +150,7 @@ describe('project records in working storage', () => {
       .toBe('The Long Crossing');
     // Away at once, while the opened project's working copy is still being written.
     await leaveAndReturn(app);
-    await projectOpen(app);
+    await projectOpen(app, 15000);
     const shown = await app.page.evaluate(() => {
       const { board, binding } = window.__quilloryPlanner!.state;
       return { name: board?.name, file: binding?.name, slots: board?.slotIds.length };
