@@ -110,6 +110,7 @@ async function proseEdits(): Promise<void> {
   await new Promise((r) => setTimeout(r, 3000));
   const spent: number[] = [];
   const longest: number[] = [];
+  let returned = 0;
   const onDisk: number[] = [];
   try {
     for (let edit = 0; edit < EDITS; edit += 1) {
@@ -132,6 +133,7 @@ async function proseEdits(): Promise<void> {
       // A writer's pause between edits.
       await new Promise((r) => setTimeout(r, 150));
     }
+    returned = await leaveAndReturn(app);
   } finally {
     await app.kill();
   }
@@ -149,6 +151,24 @@ async function proseEdits(): Promise<void> {
     `  the edit on disk after: p95 ${percentile(onDisk, 95)} ms, ` +
       `max ${Math.max(...onDisk)} ms (target ≤ 1000 ms)`,
   );
+  console.log(`  leaving the planner and coming back: project shown again after ${returned} ms`);
+}
+
+/** Leaves the planner for the home page and comes back; how long until the project is shown. */
+async function leaveAndReturn(app: RunningApp): Promise<number> {
+  const go = (path: string) =>
+    app.page.evaluate(
+      (p) => window.dispatchEvent(new CustomEvent('host-navigate', { detail: p })),
+      path,
+    );
+  await go('/');
+  await app.page.locator('.planner-page').waitFor({ state: 'detached' });
+  const began = Date.now();
+  await go('/planner');
+  await app.page.waitForFunction(() => window.__quilloryPlanner?.state.open === true, null, {
+    timeout: 60000,
+  });
+  return Date.now() - began;
 }
 
 async function millionWords(): Promise<void> {
