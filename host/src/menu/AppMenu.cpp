@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPalette>
 #include <QWebEnginePage>
 #include <stdexcept>
 
@@ -56,6 +57,19 @@ QString withShownKey(const QString& label, QKeySequence::StandardKey key) {
 
 }  // namespace
 
+void keepApplicationPalette(QMenuBar* bar) {
+    const QPalette application = QApplication::palette(bar);
+    QPalette own;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            own.setBrush(g, r, application.brush(g, r));
+        }
+    }
+    bar->setPalette(own);
+}
+
 void applyShortcuts(const QHash<QString, QPointer<QAction>>& items, const ShortcutsConfig& config) {
     for (std::size_t i = 0; i < kShortcutKeys.size(); ++i) {
         const QString id = QString::fromLatin1(kShortcutKeys[i].itemId.data(),
@@ -86,6 +100,7 @@ QMenuBar* AppMenu::build(const ShortcutsConfig& config, QWidget* mainWindow) {
         if (!menu) throw std::runtime_error("could not create a menu");
         addEntries(menu, top.children, config);
     }
+    keepApplicationPalette(bar);
     plannerMenu_.setItems(plannerItems_);
     shortcuts_.setItems(configurableItems_);
     return bar;

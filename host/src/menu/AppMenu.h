@@ -24,6 +24,11 @@ class WindowManager;
 // without one and items that are missing are skipped.
 void applyShortcuts(const QHash<QString, QPointer<QAction>>& items, const ShortcutsConfig& config);
 
+// Gives `bar` the application's palette with every role set, so that it takes none from its
+// window: a dark theme darkens the window's background, and a bar inheriting only that would show
+// the system's dark text on it.
+void keepApplicationPalette(QMenuBar* bar);
+
 class AppMenu : public QObject {
     Q_OBJECT
   public:
