@@ -28,7 +28,7 @@ TEST_F(AuthTest, AccountLifeCycleFromRegistrationToDeletion) {
     EXPECT_EQ(early.status, 403);
     EXPECT_EQ(early.body["code"], "EMAIL_NOT_VERIFIED");
 
-    auto verifyToken = mailedToken("/verify-email");
+    auto verifyToken = mailedToken("/verify");
     ASSERT_TRUE(verifyToken);
     auto verified = get("/api/auth/verify-email?token=" + *verifyToken);
     EXPECT_EQ(verified.status, 200);
@@ -101,7 +101,7 @@ TEST_F(AuthTest, VerificationLinksExpireAndWorkOnce) {
         post("/api/auth/register", {{"email", "late@example.com"}, {"password", "0123456789"}})
             .status,
         201);
-    auto first = mailedToken("/verify-email");
+    auto first = mailedToken("/verify");
     clock.advance(24 * 3600 + 1);
     auto expired = get("/api/auth/verify-email?token=" + *first);
     EXPECT_EQ(expired.status, 400);
@@ -109,7 +109,7 @@ TEST_F(AuthTest, VerificationLinksExpireAndWorkOnce) {
     EXPECT_EQ(expired.body["success"], false);
 
     EXPECT_EQ(post("/api/auth/resend-verification", {{"email", "late@example.com"}}).status, 200);
-    auto second = mailedToken("/verify-email");
+    auto second = mailedToken("/verify");
     ASSERT_NE(*second, *first);
     EXPECT_EQ(get("/api/auth/verify-email?token=" + *second).status, 200);
     auto reused = get("/api/auth/verify-email?token=" + *second);
@@ -127,7 +127,7 @@ TEST_F(AuthTest, PasswordResetIsSingleUseAndEndsSessions) {
     EXPECT_EQ(unknown.body, known.body);
     EXPECT_EQ(mailCount(), mailsBefore + 1);
 
-    auto token = mailedToken("/reset-password");
+    auto token = mailedToken("/reset");
     ASSERT_TRUE(token);
     EXPECT_EQ(post("/api/auth/reset-password", {{"token", *token}, {"password", "short"}}).status,
               400);
@@ -146,7 +146,7 @@ TEST_F(AuthTest, PasswordResetIsSingleUseAndEndsSessions) {
               200);
 
     post("/api/auth/forgot-password", {{"email", "reset@example.com"}});
-    auto late = mailedToken("/reset-password");
+    auto late = mailedToken("/reset");
     clock.advance(3601);
     auto expired =
         post("/api/auth/reset-password", {{"token", *late}, {"password", "too late password"}});

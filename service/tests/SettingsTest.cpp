@@ -27,7 +27,8 @@ TEST(SettingsTest, DefaultsAndHelp) {
     EXPECT_EQ(s->port, 8787);
     EXPECT_EQ(s->origins, (std::vector<std::string>{"app://quillory"}));
     EXPECT_EQ(s->announceVersion, "1.5.19");
-    EXPECT_EQ(s->mailLinkBase, "app://quillory");
+    // Empty: the mailed links name the service's own address, known once it is listening.
+    EXPECT_TRUE(s->mailLinkBase.empty());
     EXPECT_FALSE(Settings::parse({"--help"}, {}));
     EXPECT_NE(Settings::usage().find("QUILLORY_CONTENT_MAIL_LINK_BASE"), std::string::npos);
 }

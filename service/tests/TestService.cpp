@@ -93,23 +93,32 @@ httplib::Headers TestService::bearer(const std::string& token) {
     return {{"Authorization", "Bearer " + token}};
 }
 
-std::optional<std::string> TestService::mailedToken(const std::string& linkPath) const {
-    std::optional<std::string> token;
+std::optional<std::string> TestService::mailedLink(const std::string& linkPath) const {
+    std::optional<std::string> link;
     std::filesystem::path newest;
-    if (!std::filesystem::exists(settings.outbox)) return token;
+    if (!std::filesystem::exists(settings.outbox)) return link;
     for (const auto& entry : std::filesystem::directory_iterator(settings.outbox)) {
         if (entry.path().extension() != ".eml") continue;
         std::ifstream in(entry.path());
         std::stringstream text;
         text << in.rdbuf();
-        auto marker = "app://quillory" + linkPath + "?token=";
-        auto pos = text.str().find(marker);
+        const std::string body = text.str();
+        auto pos = body.find(linkPath + "?token=");
         if (pos == std::string::npos) continue;
         if (!newest.empty() && entry.path().filename() < newest.filename()) continue;
         newest = entry.path();
-        token = text.str().substr(pos + marker.size(), 64);
+        auto start = body.rfind("\n", pos);
+        start = start == std::string::npos ? 0 : start + 1;
+        auto end = body.find_first_of("\r\n", pos);
+        link = body.substr(start, end == std::string::npos ? std::string::npos : end - start);
     }
-    return token;
+    return link;
+}
+
+std::optional<std::string> TestService::mailedToken(const std::string& linkPath) const {
+    auto link = mailedLink(linkPath);
+    if (!link) return std::nullopt;
+    return link->substr(link->find("?token=") + 7);
 }
 
 std::size_t TestService::mailCount() const {
@@ -126,7 +135,7 @@ std::string TestService::signedInUser(const std::string& email, const std::strin
     auto reg = post("/api/auth/register",
                     {{"name", "Test Writer"}, {"email", email}, {"password", password}});
     EXPECT_EQ(reg.status, 201) << reg.body.dump();
-    auto token = mailedToken("/verify-email");
+    auto token = mailedToken("/verify");
     EXPECT_TRUE(token.has_value());
     auto verified = get("/api/auth/verify-email?token=" + token.value_or(""));
     EXPECT_EQ(verified.status, 200) << verified.body.dump();

@@ -53,7 +53,9 @@ class TestService : public ::testing::Test {
     Reply del(const std::string& path, const httplib::Headers& headers = {});
     static httplib::Headers bearer(const std::string& token);
 
-    // The link of the newest message in the outbox whose link path is linkPath, and its token.
+    // The newest link in the outbox whose path is linkPath ("/verify"), whatever its base.
+    std::optional<std::string> mailedLink(const std::string& linkPath) const;
+    // That link's token.
     std::optional<std::string> mailedToken(const std::string& linkPath) const;
     std::size_t mailCount() const;
 

@@ -8,11 +8,23 @@
 #include "http/AccountRoutes.h"
 #include "http/AuthRoutes.h"
 #include "http/CatalogueRoutes.h"
+#include "http/MailLinkPages.h"
 #include "http/NamesRoutes.h"
 #include "http/SiteRoutes.h"
 #include "store/Migrator.h"
 
 namespace qc::app {
+
+namespace {
+// A wildcard listening address is no place to send a browser; loopback is where it answers.
+std::string ownAddress(const std::string& host, int port) {
+    std::string name = host;
+    if (name.empty() || name == "0.0.0.0") name = "127.0.0.1";
+    if (name == "::") name = "::1";
+    if (name.find(':') != std::string::npos) name = "[" + name + "]";
+    return "http://" + name + ":" + std::to_string(port);
+}
+}  // namespace
 
 App::App(Settings settings, const domain::Clock& clock)
     : settings_(std::move(settings)),
@@ -46,6 +58,7 @@ http::Router App::routes() {
     http::Router router;
     http::AuthRoutes::install(router, *auth_);
     http::AccountRoutes::install(router, *auth_, *accounts_);
+    http::MailLinkPages::install(router, *auth_, outbox_);
     http::SiteRoutes::install(router, settings_.announceVersion, settings_.downloadUrl, *auth_,
                               accountStore_, clock_);
     http::CatalogueRoutes::install(router, *catalogue_);
@@ -54,7 +67,9 @@ http::Router App::routes() {
 }
 
 int App::bind() {
-    return server_->bind(settings_.host, settings_.port);
+    int port = server_->bind(settings_.host, settings_.port);
+    if (settings_.mailLinkBase.empty()) outbox_.setLinkBase(ownAddress(settings_.host, port));
+    return port;
 }
 
 void App::serve() {

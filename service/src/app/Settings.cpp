@@ -75,7 +75,8 @@ const std::vector<Option>& options() {
          "seed directory of the catalogue (default: the source tree's service/seed)",
          [](Settings& s, const std::string& v) { s.seed = v; }},
         {"--mail-link-base", "QUILLORY_CONTENT_MAIL_LINK_BASE",
-         "origin of the links in account mail (default app://quillory)",
+         "base URL of the verification and reset links in account mail, where the service's "
+         "/verify and /reset pages are reached (default: the service's own http://host:port)",
          [](Settings& s, const std::string& v) { s.mailLinkBase = v; }},
         {"--threads", "QUILLORY_CONTENT_THREADS", "request worker threads (default 16)",
          [](Settings& s, const std::string& v) { s.threads = toPort(v, "--threads", 1, 256); }},

@@ -17,7 +17,7 @@ struct Settings {
     std::string downloadUrl;
     std::string outbox;  // empty: "outbox" beside the database file
     std::string seed = defaultSeedDirectory();
-    std::string mailLinkBase = "app://quillory";
+    std::string mailLinkBase;  // empty: the service's own http://host:port
     int threads = 16;
 
     // Flags win over the environment; throws std::invalid_argument with a message for the user.

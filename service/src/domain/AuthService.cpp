@@ -51,7 +51,7 @@ void AuthService::sendVerification(const store::UserRecord& user) {
     store_.issueToken(kVerifyKind, Secrets::tokenDigest(token), user.id, now, now + kVerifySeconds);
     outbox_.send(user.email, "Verify your Quillory email address",
                  "Welcome to Quillory.\r\n\r\nOpen this link to verify your email address:\r\n" +
-                     outbox_.link("/verify-email", token) +
+                     outbox_.verificationLink(token) +
                      "\r\n\r\nThe link expires in 24 hours. If you did not create an account, "
                      "you can ignore this message.\r\n");
 }
@@ -145,15 +145,17 @@ void AuthService::forgotPassword(const std::string& email, const std::string& cl
     outbox_.send(user->email, "Reset your Quillory password",
                  "Someone asked to reset the password of your Quillory account.\r\n\r\n"
                  "Open this link to choose a new password:\r\n" +
-                     outbox_.link("/reset-password", token) +
+                     outbox_.resetLink(token) +
                      "\r\n\r\nThe link expires in 1 hour and works once. If you did not ask for "
                      "it, you can ignore this message; your password stays as it is.\r\n");
 }
 
-void AuthService::resetPassword(const std::string& token, const std::string& password) {
-    AccountRules::checkPassword(password);
-    std::string digest = Secrets::tokenDigest(token);
-    auto found = store_.findToken(kResetKind, digest);
+void AuthService::checkResetToken(const std::string& token) {
+    liveResetToken(token);
+}
+
+store::OneTimeToken AuthService::liveResetToken(const std::string& token) {
+    auto found = store_.findToken(kResetKind, Secrets::tokenDigest(token));
     if (!found || found->used) {
         throw ApiError(400, "This reset link is invalid or has already been used.",
                        "TOKEN_INVALID");
@@ -162,14 +164,20 @@ void AuthService::resetPassword(const std::string& token, const std::string& pas
         throw ApiError(400, "This reset link has expired. Please request a new one.",
                        "TOKEN_EXPIRED");
     }
-    if (!store_.consumeToken(kResetKind, digest, clock_.now())) {
+    return *found;
+}
+
+void AuthService::resetPassword(const std::string& token, const std::string& password) {
+    AccountRules::checkPassword(password);
+    auto found = liveResetToken(token);
+    if (!store_.consumeToken(kResetKind, Secrets::tokenDigest(token), clock_.now())) {
         throw ApiError(400, "This reset link is invalid or has already been used.",
                        "TOKEN_INVALID");
     }
-    store_.setPasswordHash(found->userId, Secrets::hashPassword(password));
+    store_.setPasswordHash(found.userId, Secrets::hashPassword(password));
     // Whoever knew the old password is signed out everywhere; the mail proved the address too.
-    store_.deleteSessionsOf(found->userId, std::string());
-    store_.markEmailVerified(found->userId);
+    store_.deleteSessionsOf(found.userId, std::string());
+    store_.markEmailVerified(found.userId);
 }
 
 }  // namespace qc::domain

@@ -37,8 +37,12 @@ class AuthService {
     void resendVerification(const std::string& email, const std::string& client);
     void forgotPassword(const std::string& email, const std::string& client);
     void resetPassword(const std::string& token, const std::string& password);
+    // Throws the same refusal resetPassword would give the token, without using it up, so a reset
+    // form can say a link is dead before anyone types a password into it.
+    void checkResetToken(const std::string& token);
 
   private:
+    store::OneTimeToken liveResetToken(const std::string& token);
     void sendVerification(const store::UserRecord& user);
     // True when another message to this address (or from this client) is allowed now.
     bool mayMail(const std::string& address, const std::string& client);

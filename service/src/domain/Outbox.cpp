@@ -13,13 +13,26 @@
 
 namespace qc::domain {
 
-Outbox::Outbox(std::string directory, std::string linkBase)
-    : directory_(std::move(directory)), linkBase_(std::move(linkBase)) {
+Outbox::Outbox(std::string directory, std::string linkBase) : directory_(std::move(directory)) {
+    setLinkBase(std::move(linkBase));
+}
+
+void Outbox::setLinkBase(std::string linkBase) {
+    linkBase_ = std::move(linkBase);
     while (!linkBase_.empty() && linkBase_.back() == '/') linkBase_.pop_back();
 }
 
-std::string Outbox::link(const std::string& path, const std::string& token) const {
-    return linkBase_ + path + "?token=" + token;
+std::string Outbox::link(const char* webPath, const char* appPath, const std::string& token) const {
+    bool appScheme = linkBase_.rfind("app://", 0) == 0;
+    return linkBase_ + (appScheme ? appPath : webPath) + "?token=" + token;
+}
+
+std::string Outbox::verificationLink(const std::string& token) const {
+    return link("/verify", "/verify-email", token);
+}
+
+std::string Outbox::resetLink(const std::string& token) const {
+    return link("/reset", "/reset-password", token);
 }
 
 void Outbox::send(const std::string& to, const std::string& subject, const std::string& body) {

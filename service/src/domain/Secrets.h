@@ -16,6 +16,8 @@ class Secrets {
     static std::string newToken();
     // What is stored in place of a token: its SHA-256, as hex.
     static std::string tokenDigest(std::string_view token);
+    // SHA-256 in standard base64, the form a Content-Security-Policy hash source takes.
+    static std::string digestBase64(std::string_view text);
 };
 
 }  // namespace qc::domain

@@ -43,6 +43,25 @@ JsonBody Call::body() const {
     return JsonBody::parse(request_.body);
 }
 
+std::map<std::string, std::string> Call::form() const {
+    std::map<std::string, std::string> fields;
+    auto type = request_.get_header_value("Content-Type");
+    if (type.rfind("application/x-www-form-urlencoded", 0) != 0) return fields;
+    httplib::Params params;
+    httplib::detail::parse_query_text(request_.body, params);
+    // A repeated field keeps its first value, so an appended copy cannot override the form.
+    for (const auto& [key, value] : params) fields.emplace(key, value);
+    return fields;
+}
+
+std::string Call::header(const std::string& name) const {
+    return request_.get_header_value(name.c_str());
+}
+
+bool Call::isHead() const {
+    return request_.method == "HEAD";
+}
+
 std::vector<std::string> Call::credentials() const {
     std::vector<std::string> tokens;
     auto auth = request_.get_header_value("Authorization");
@@ -77,6 +96,15 @@ void Call::send(const std::string& jsonText, int status) {
 
 void Call::send(const nlohmann::json& value, int status) {
     send(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), status);
+}
+
+void Call::sendHtml(const std::string& html, int status) {
+    response_.status = status;
+    response_.set_content(html, "text/html; charset=utf-8");
+}
+
+void Call::setHeader(const std::string& name, const std::string& value) {
+    response_.set_header(name, value);
 }
 
 void Call::setSessionCookie(const std::string& token, std::int64_t maxAgeSeconds) {

@@ -25,12 +25,18 @@ class Call {
     std::optional<std::int64_t> queryInteger(const std::string& key, std::int64_t min,
                                              std::int64_t max) const;
     JsonBody body() const;
+    // The fields of an application/x-www-form-urlencoded body; empty for any other body.
+    std::map<std::string, std::string> form() const;
+    std::string header(const std::string& name) const;
+    bool isHead() const;
     // Bearer token first, then the session cookie; either may be empty.
     std::vector<std::string> credentials() const;
     std::string clientAddress() const;
 
     void send(const std::string& jsonText, int status = 200);
     void send(const nlohmann::json& value, int status = 200);
+    void sendHtml(const std::string& html, int status = 200);
+    void setHeader(const std::string& name, const std::string& value);
     void setSessionCookie(const std::string& token, std::int64_t maxAgeSeconds);
     void clearSessionCookie();
 

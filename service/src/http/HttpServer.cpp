@@ -55,6 +55,9 @@ HttpServer::HttpServer(Router router, std::vector<std::string> origins, int thre
     server_.set_read_timeout(10, 0);
     server_.set_write_timeout(10, 0);
     server_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        if (router_.match(req.method, req.path).page) {
+            return httplib::Server::HandlerResponse::Unhandled;
+        }
         return cors_.handle(req, res) ? httplib::Server::HandlerResponse::Handled
                                       : httplib::Server::HandlerResponse::Unhandled;
     });

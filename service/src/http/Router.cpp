@@ -4,7 +4,11 @@
 namespace qc::http {
 
 void Router::add(const std::string& method, const std::string& pattern, Handler handler) {
-    routes_.push_back({method, split(pattern), std::move(handler)});
+    routes_.push_back({method, split(pattern), std::move(handler), false});
+}
+
+void Router::addPage(const std::string& method, const std::string& pattern, Handler handler) {
+    routes_.push_back({method, split(pattern), std::move(handler), true});
 }
 
 std::vector<std::string> Router::split(const std::string& path) {
@@ -43,6 +47,7 @@ Router::Match Router::match(const std::string& method, const std::string& path) 
     for (const auto& route : routes_) {
         if (!matches(route, segments, nullptr)) continue;
         result.pathKnown = true;
+        result.page = result.page || route.page;
         if (result.allowed.find(route.method) == std::string::npos) {
             result.allowed += (result.allowed.empty() ? "" : ", ") + route.method;
         }

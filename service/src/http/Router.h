@@ -19,10 +19,14 @@ class Router {
         std::map<std::string, std::string> params;
         bool pathKnown = false;
         std::string allowed;  // methods of the path, for the Allow header of a 405
+        bool page = false;    // an HTML page for browsers, which checks where a form came from
     };
 
     // pattern segments starting with ':' capture; routes are tried in the order added.
     void add(const std::string& method, const std::string& pattern, Handler handler);
+    // A page a browser opens from a mail link. The API's CORS rules do not apply to it: its form
+    // is posted by the page itself and its handler checks the sender.
+    void addPage(const std::string& method, const std::string& pattern, Handler handler);
     Match match(const std::string& method, const std::string& path) const;
 
   private:
@@ -30,6 +34,7 @@ class Router {
         std::string method;
         std::vector<std::string> segments;
         Handler handler;
+        bool page = false;
     };
     static std::vector<std::string> split(const std::string& path);
     static bool matches(const Route& route, const std::vector<std::string>& segments,
