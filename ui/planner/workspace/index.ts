@@ -31,5 +31,5 @@ export { emptyRecords } from './state/workspaceState';
 // Pieces of the page's look that the board's own dialogs and menus share.
 export { Dialog } from './ui/Dialog';
 export type { DialogButton } from './ui/Dialog';
-export { usePopoverDismiss } from './ui/usePopover';
+export { usePopoverDismiss, usePopoverPlacement } from './ui/usePopover';
 export { TrackOutline } from './ui/TrackOutline';

@@ -6,7 +6,7 @@ import type { PlannerCard } from '../../model';
 import { plannerCards } from '../../workspace';
 import { beginDrag, endDrag } from '../dnd/dragSession';
 import { matchToolCards } from './cardLists';
-import { usePopoverDismiss } from '../../workspace';
+import { usePopoverDismiss, usePopoverPlacement } from '../../workspace';
 import { useFlash } from './hooks';
 import { SearchResults } from './SearchResults';
 import { TEMPLATE_HIT_LIMIT } from './templateHits';
@@ -36,6 +36,7 @@ export function CardSearch({ onAddCard, templates, onChooseTemplate, className }
   const { flash, isLit } = useFlash();
   const close = useCallback(() => setOpen(false), []);
   const ref = usePopoverDismiss<HTMLDivElement>(open, close);
+  const listRef = usePopoverPlacement<HTMLDivElement>(open && query !== '');
 
   const toolCards = useMemo(() => matchToolCards(query), [query]);
   const templateHits = useMemo(
@@ -109,6 +110,7 @@ export function CardSearch({ onAddCard, templates, onChooseTemplate, className }
           templates={templateHits}
           service={service}
           passing={passing}
+          listRef={listRef}
           isAdded={(card) => isLit(String(card.id))}
           onAdd={add}
           onChooseTemplate={(hit) => {

@@ -2,7 +2,7 @@
 import { useCallback, useState } from 'react';
 import { STARTER_PACKS, STARTER_PACKS_HINT, STARTER_PACKS_TITLE, starterPackLabel } from '../logic';
 import type { StarterPack } from '../logic';
-import { usePopoverDismiss } from '../../workspace';
+import { usePopoverDismiss, usePopoverPlacement } from '../../workspace';
 
 interface PacksMenuProps {
   current: StarterPack | null;
@@ -13,6 +13,7 @@ export function PacksMenu({ current, onChoose }: PacksMenuProps) {
   const [open, setOpen] = useState(false);
   const close = useCallback(() => setOpen(false), []);
   const ref = usePopoverDismiss<HTMLDivElement>(open, close);
+  const menuRef = usePopoverPlacement<HTMLDivElement>(open);
   return (
     <div className="qd-packs" ref={ref}>
       <button
@@ -29,7 +30,7 @@ export function PacksMenu({ current, onChoose }: PacksMenuProps) {
         </span>
       </button>
       {open && (
-        <div className="qd-packs-menu" role="menu" aria-label={STARTER_PACKS_TITLE}>
+        <div ref={menuRef} className="qd-packs-menu" role="menu" aria-label={STARTER_PACKS_TITLE}>
           <div className="qd-packs-menu-head">
             <strong>{STARTER_PACKS_TITLE}</strong>
             <span>{STARTER_PACKS_HINT}</span>

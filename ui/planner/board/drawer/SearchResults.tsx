@@ -1,6 +1,6 @@
 // The search's result list: tool cards and templates at once, techniques and psych cards once
 // the service has answered.
-import type { DragEvent, KeyboardEvent, ReactNode } from 'react';
+import type { DragEvent, KeyboardEvent, ReactNode, Ref } from 'react';
 import type { PlannerCard } from '../../model';
 import { psychIdOf } from '../../model';
 import { usePsychFavourites } from '../../../shell';
@@ -15,6 +15,8 @@ export interface SearchResultsProps {
   /** The service's answer for `text`, or null while it is still coming. */
   service: Extract<SearchState, { status: 'done' }> | null;
   passing: boolean;
+  /** The list's element, for the placement that keeps it inside the window. */
+  listRef?: Ref<HTMLDivElement>;
   isAdded(card: PlannerCard): boolean;
   onAdd(card: PlannerCard): void;
   onChooseTemplate(hit: TemplateHit): void;
@@ -102,6 +104,7 @@ export function SearchResults(props: SearchResultsProps) {
 
   return (
     <div
+      ref={props.listRef}
       className={`qs-results${props.passing ? ' is-passing' : ''}`}
       role="region"
       aria-label="Search results"

@@ -8,7 +8,7 @@ import { usePlannerCommands, useRegistrations } from '../registry/plannerRegistr
 import { useWorkspace } from '../state/store';
 import { usePlannerServices } from './context';
 import { keyLabel } from './shortcutLabels';
-import { usePopoverDismiss } from './usePopover';
+import { usePopoverDismiss, usePopoverPlacement } from './usePopover';
 
 function Item({
   label,
@@ -63,6 +63,7 @@ export function FileMenu() {
   const [open, setOpen] = useState(false);
   const close = useCallback(() => setOpen(false), []);
   const ref = usePopoverDismiss<HTMLDivElement>(open, close);
+  const popupRef = usePopoverPlacement<HTMLDivElement>(open);
   const board = useWorkspace((s) => s.board);
   const boards = useWorkspace((s) => s.boards);
   const recents = useWorkspace((s) => s.recents);
@@ -102,7 +103,7 @@ export function FileMenu() {
         File ▾
       </button>
       {open && (
-        <div className="file-menu-popup" role="menu" aria-label="File">
+        <div ref={popupRef} className="file-menu-popup" role="menu" aria-label="File">
           <Item label="New Project" onSelect={run(() => ws.showDialog({ kind: 'new-project' }))} />
           <Item label="Close Project" {...command('close-project')} />
           <Item
