@@ -108,6 +108,7 @@ void deliverToMainWindow(HostServices& services, const QStringList& urls) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    configureLogging();
     configureSandbox(geteuid() == 0);
     configureRendering();
     registerAppScheme();
