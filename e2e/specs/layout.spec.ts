@@ -70,6 +70,22 @@ async function allReachable(items: Locator) {
 }
 
 describe.each(SIZES)('at $width × $height', (size) => {
+  it('shows every toolbar and starter bar control whole, none covering another', async () => {
+    const page = app!.page;
+    await resize(app!, size);
+    const controls = page.locator(
+      '.planner-toolbar button:visible, .sm-bar button:visible, .sm-bar [role="toolbar"] > *',
+    );
+    const count = await controls.count();
+    expect(count).toBeGreaterThan(0);
+    for (let index = 0; index < count; index += 1) {
+      const control = controls.nth(index);
+      const name = (await control.textContent())?.trim();
+      const seen = { name, inside: (await overflow(control)) <= 0, uncovered: await hit(control) };
+      expect(seen).toEqual({ name, inside: true, uncovered: true });
+    }
+  });
+
   it('keeps the card search results inside the window', async () => {
     const page = app!.page;
     await resize(app!, size);
