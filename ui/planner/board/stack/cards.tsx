@@ -215,7 +215,9 @@ export const EmptyCell = memo(function EmptyCell(props: {
     >
       <span className="sm-label">{props.label}</span>
       {props.guidance ? (
-        <p className="sm-guidance">{props.guidance}</p>
+        <p className="sm-guidance" title={props.guidance}>
+          {props.guidance}
+        </p>
       ) : (
         <span className="sm-empty-hint">Drop a card here</span>
       )}
