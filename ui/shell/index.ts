@@ -61,6 +61,7 @@ export { AUTH_TOKEN_KEY } from './session/requestRewrite';
 export { UserProvider, useUser } from './session/UserProvider';
 export type { SessionUser, UserContextValue } from './session/UserProvider';
 export { scheduleSplashExit } from './splash';
+export { DuplicateIcon } from './icons/icons';
 export { THEME_KEY, ThemeProvider, useTheme } from './theme/ThemeProvider';
 export type { Theme, ThemeContextValue } from './theme/ThemeProvider';
 export { UpdateBannerSlot, UpdateRequiredSlot } from './update/UpdateNotices';

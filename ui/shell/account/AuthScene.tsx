@@ -65,7 +65,7 @@ export function CardHeading({ title, subtitle }: { title: string; subtitle?: Rea
   );
 }
 
-/** A large symbol over a notice ("✉️", "✅", …): decorative, the title says the same. */
+/** A large symbol over a notice (a character or an icon): decorative, the title says the same. */
 export function NoticeSymbol({
   symbol,
   tone,

@@ -2,6 +2,7 @@
 // is sent once per document however often the page renders.
 import { useEffect, useState } from 'react';
 import { Link, useSearchParams } from 'react-router-dom';
+import { AlarmIcon, CheckCircleIcon, CrossCircleIcon, HourglassIcon } from '../icons/icons';
 import { NoticeSymbol, PlainScene } from './AuthScene';
 import { callService } from './serviceCall';
 import { useDelayedNavigation } from './useDelayedNavigation';
@@ -39,7 +40,7 @@ function Verified() {
   useDelayedNavigation('/login', VERIFIED_REDIRECT_DELAY_MS, true);
   return (
     <div className="auth-notice" role="status">
-      <NoticeSymbol symbol="✅" tone="good" />
+      <NoticeSymbol symbol={<CheckCircleIcon size={34} />} tone="good" />
       <h1 className="auth-title">Email verified!</h1>
       <p className="auth-notice-text">Your account is now active. Redirecting you to sign in...</p>
       <Link to="/login" className="auth-link">
@@ -56,7 +57,7 @@ function Notice({ stage }: { stage: Stage }) {
     case 'verifying':
       return (
         <div className="auth-notice" role="status" aria-busy="true">
-          <NoticeSymbol symbol="⏳" tone="wait" />
+          <NoticeSymbol symbol={<HourglassIcon size={34} />} tone="wait" />
           <h1 className="auth-title">Verifying...</h1>
           <p className="auth-notice-text">Please wait while we verify your email.</p>
         </div>
@@ -66,7 +67,7 @@ function Notice({ stage }: { stage: Stage }) {
     case 'expired':
       return (
         <div className="auth-notice">
-          <NoticeSymbol symbol="⏰" tone="wait" />
+          <NoticeSymbol symbol={<AlarmIcon size={34} />} tone="wait" />
           <h1 className="auth-title">Link expired</h1>
           <p className="auth-notice-text">
             This verification link has expired. Request a new one below.
@@ -79,7 +80,7 @@ function Notice({ stage }: { stage: Stage }) {
     case 'invalid':
       return (
         <div className="auth-notice">
-          <NoticeSymbol symbol="❌" tone="bad" />
+          <NoticeSymbol symbol={<CrossCircleIcon size={34} />} tone="bad" />
           <h1 className="auth-title">Invalid link</h1>
           <p className="auth-notice-text">
             This verification link is invalid or has already been used.

@@ -89,3 +89,52 @@ export function AccountIcon(props: IconProps) {
     </Icon>
   );
 }
+
+// Symbols the interface once drew as text, whose characters no font installed by default on
+// every machine has (they fell back to an empty box or needed a colour-emoji font).
+
+/** Duplicate: one sheet over another. */
+export function DuplicateIcon(props: IconProps) {
+  return (
+    <Icon {...props}>
+      <rect x="8.5" y="8.5" width="12" height="12" rx="2" />
+      <path d="M15.5 8.5V5.5a2 2 0 0 0-2-2h-8a2 2 0 0 0-2 2v8a2 2 0 0 0 2 2h3" />
+    </Icon>
+  );
+}
+
+export function CheckCircleIcon(props: IconProps) {
+  return (
+    <Icon {...props}>
+      <circle cx="12" cy="12" r="9" />
+      <path d="M7.8 12.3l2.8 2.8 5.6-5.8" />
+    </Icon>
+  );
+}
+
+export function CrossCircleIcon(props: IconProps) {
+  return (
+    <Icon {...props}>
+      <circle cx="12" cy="12" r="9" />
+      <path d="M9 9l6 6M15 9l-6 6" />
+    </Icon>
+  );
+}
+
+export function HourglassIcon(props: IconProps) {
+  return (
+    <Icon {...props}>
+      <path d="M6.5 3h11M6.5 21h11" />
+      <path d="M7.5 3v2.6c0 2 1.6 3.7 4.5 6.4 2.9-2.7 4.5-4.4 4.5-6.4V3M7.5 21v-2.6c0-2 1.6-3.7 4.5-6.4 2.9 2.7 4.5 4.4 4.5 6.4V21" />
+    </Icon>
+  );
+}
+
+export function AlarmIcon(props: IconProps) {
+  return (
+    <Icon {...props}>
+      <circle cx="12" cy="13" r="7.5" />
+      <path d="M12 9v4.2l2.6 1.8M4 5.5 6.8 3M20 5.5 17.2 3" />
+    </Icon>
+  );
+}

@@ -3,6 +3,7 @@
 // attributes; the canvas handles the drag events for all of them.
 import { memo } from 'react';
 import type { CSSProperties, ReactNode } from 'react';
+import { DuplicateIcon } from '../../../shell';
 import type { CardFace } from './faces';
 import { sameFace } from './faces';
 import type { CardView } from './layout';
@@ -67,7 +68,7 @@ function Tool({
   onClick,
   tone,
 }: {
-  label: string;
+  label: ReactNode;
   title: string;
   onClick(): void;
   tone?: 'danger';
@@ -175,7 +176,11 @@ export const SceneCard = memo(function SceneCard(props: {
           )}
         </div>
         <div className="sm-tools">
-          <Tool label="⧉" title="Duplicate stack" onClick={() => actions.duplicate(slot)} />
+          <Tool
+            label={<DuplicateIcon size={13} />}
+            title="Duplicate stack"
+            onClick={() => actions.duplicate(slot)}
+          />
           {props.canMove && (
             <Tool label="↑" title="Move to board" onClick={() => actions.openMoveMenu(slot)} />
           )}
