@@ -63,9 +63,11 @@ export function pageCommands(
     },
     {
       // The tour walks through its own example in Stack Mode; the walk itself is the tour
-      // feature's command.
+      // feature's command. Until that feature is there, Take a Tour is off: it would replace
+      // the open project with the example and show no tour.
       id: 'start-tour',
       label: 'Take a Tour',
+      when: () => commands.command('tour') !== undefined,
       run: () => {
         void files.loadDemo(demoIndexOf(TOUR_DEMO_TITLE)).then(() => {
           if (!ws.state.demo) return;
