@@ -194,7 +194,11 @@ export async function startContentService(
       if (registered.status !== 201) {
         throw new Error(`registering ${account.email} answered ${registered.status}`);
       }
-      const link = await service.mailedLink(account.email, '/verify-email');
+      // The mailed link is the service's own page, or the app's when the mail link base says so:
+      // either carries the token the API takes.
+      const link = await Promise.any(
+        ['/verify', '/verify-email'].map((path) => service.mailedLink(account.email, path)),
+      );
       const verified = await fetch(`${url}/api/auth/verify-email${new URL(link).search}`);
       if (!verified.ok) throw new Error(`verifying ${account.email} answered ${verified.status}`);
     },

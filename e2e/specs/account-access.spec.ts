@@ -22,7 +22,9 @@ const PASSWORD = 'a quiet harbour at dusk';
 
 /** The application against a fresh service, past its splash and what's-new notice. */
 async function start(): Promise<{ app: RunningApp; service: ContentService }> {
-  service = await startContentService();
+  // Mailed links lead to the app's own pages here, which these specs follow; the service's web
+  // pages for the same links have a spec of their own.
+  service = await startContentService({ extraArgs: ['--mail-link-base', 'app://quillory'] });
   app = await launchApp({ env: { QUILLORY_CONTENT_URL: service.url } });
   await app.dismissWhatsNew();
   await app.page.locator('#splash').waitFor({ state: 'detached' });
