@@ -3,6 +3,7 @@ import { afterEach, describe, expect, it } from 'vitest';
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { launchApp, makeDirs } from '../harness/app';
+import { openPlanner } from '../harness/planner';
 import type { RunningApp } from '../harness/app';
 
 let app: RunningApp | undefined;
@@ -33,6 +34,7 @@ describe('application menu', () => {
     await app.recordEvents(['host-file-save', 'host-view-dashboard', 'host-navigate']);
     await app.press('ctrl+s');
     await app.invoke('set_planner_menu_active', { active: true });
+    await app.invoke('set_planner_commands', { ids: ['file-save'] });
     await app.press('ctrl+s');
     await app.invoke('set_planner_menu_active', { active: false });
     await app.press('ctrl+s');
@@ -83,5 +85,37 @@ describe('application menu', () => {
       await app.invokeError('save_shortcuts', { config: { version: 2, nav_atlas: 2 } }),
     ).toContain('nav_atlas');
     expect(await app.invokeError('save_shortcuts', {})).toContain('`config`');
+  });
+
+  it('keeps an item of an unbuilt feature off until a command of the page performs it', async () => {
+    app = await launchApp();
+    await app.dismissWhatsNew();
+    const config = await app.invoke<Record<string, unknown>>('get_shortcuts');
+    await app.invoke('save_shortcuts', {
+      config: { ...config, file_export: 'CmdOrCtrl+Alt+Shift+E' },
+    });
+    await openPlanner(app);
+    await app.recordEvents(['host-file-export']);
+    await app.page.waitForFunction(() => window.__quilloryPlannerCommands !== undefined);
+    // Export is not built: no feature registers its command, so the item is off.
+    await app.press('ctrl+alt+shift+e');
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    expect(await app.receivedEvents()).toEqual([]);
+
+    // A feature registering it turns the item on.
+    await app.page.evaluate(() =>
+      window.__quilloryPlannerCommands?.registerCommand({
+        id: 'export',
+        label: 'Export',
+        run: () => undefined,
+      }),
+    );
+    await expect
+      .poll(async () => {
+        await app!.press('ctrl+alt+shift+e');
+        return (await app!.receivedEvents()).length > 0;
+      })
+      .toBe(true);
+    expect((await app.receivedEvents())[0]).toEqual(['host-file-export', null]);
   });
 });

@@ -279,17 +279,33 @@ describe('planner workspace', () => {
   it("enables the planner's menu items only while the page is shown", async () => {
     app = await start();
     await openPlanner(app);
+    // Save is on only with a project open; saving the new one asks where, and is cancelled.
+    await menuEvent(app, 'host-file-new');
+    await expect.poll(() => boardButton(app!).textContent()).toContain('Board');
+    app.scriptDialogs(Array.from({ length: 20 }, () => ({ cancel: true as const })));
     await app.recordEvents(['host-file-save']);
-    await app.press('ctrl+s');
-    await expect.poll(() => app!.receivedEvents()).toEqual([['host-file-save', null]]);
+    await expect
+      .poll(async () => {
+        await app!.press('ctrl+s');
+        return (await app!.receivedEvents()).length;
+      })
+      .toBeGreaterThan(0);
+    // Let a press still on its way land before counting.
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    const shown = (await app.receivedEvents()).length;
     await navigate(app, '/');
     await app.page.locator('.planner-page').waitFor({ state: 'detached' });
     await app.press('ctrl+s');
     // The key press is handled at once; a moment is enough to be sure nothing came.
     await new Promise((resolve) => setTimeout(resolve, 500));
-    expect(await app.receivedEvents()).toHaveLength(1);
+    expect(await app.receivedEvents()).toHaveLength(shown);
     await openPlanner(app);
-    await app.press('ctrl+s');
-    await expect.poll(() => app!.receivedEvents()).toHaveLength(2);
+    // On again once the page has restored the project and told the host what it can perform.
+    await expect
+      .poll(async () => {
+        await app!.press('ctrl+s');
+        return (await app!.receivedEvents()).length;
+      })
+      .toBeGreaterThan(shown);
   });
 });

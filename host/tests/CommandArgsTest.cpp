@@ -33,6 +33,9 @@ TEST(CommandArgs, RejectsBadArgumentsNamingCommandAndArgument) {
         {"open_file_with_default_app", {{"path", 3}}, "path"},
         {"set_planner_menu_active", {{"active", "true"}}, "active"},
         {"set_planner_menu_active", {}, "active"},
+        {"set_planner_commands", {}, "ids"},
+        {"set_planner_commands", {{"ids", "file-save"}}, "ids"},
+        {"set_planner_commands", {{"ids", QJsonArray{"file-save", 3}}}, "ids"},
         {"dialog_save", {{"filters", QJsonArray{QJsonObject{{"name", "x"}}}}}, "filters"},
         {"fs_write_text_append", {{"id", "w1"}}, "contents"},
         {"fs_write_text_commit", {{"id", 1}}, "id"},
@@ -55,6 +58,11 @@ TEST(CommandArgs, RunsCommandsWhoseArgumentsFit) {
     ASSERT_TRUE(planner);
     EXPECT_TRUE(planner->ok);
     EXPECT_TRUE(planner->value.isNull());
+    for (const QJsonArray& ids : {QJsonArray{}, QJsonArray{"file-save", "file-export"}}) {
+        const auto commands = run(QStringLiteral("set_planner_commands"), {{"ids", ids}});
+        ASSERT_TRUE(commands);
+        EXPECT_TRUE(commands->ok);
+    }
 
     // Well-typed, and still refused: the file is outside the file scope.
     const auto open = run(QStringLiteral("open_file_with_default_app"), {{"path", "/tmp/x"}});

@@ -76,6 +76,8 @@ export interface HostCommands {
   enforce_min_width: { args: { width: number }; result: null };
   open_file_with_default_app: { args: { path: string }; result: null };
   set_planner_menu_active: { args: { active: boolean }; result: null };
+  /** The planner-only menu item ids a command of the page can perform now. */
+  set_planner_commands: { args: { ids: string[] }; result: null };
   get_shortcuts: { args: Record<string, never>; result: ShortcutsConfig };
   save_shortcuts: { args: { config: ShortcutsConfig }; result: null };
   reset_shortcuts: { args: Record<string, never>; result: ShortcutsConfig };

@@ -2,6 +2,7 @@
 #include "commands/ArgCheck.h"
 
 #include <QJsonArray>
+#include <algorithm>
 #include <cmath>
 
 namespace quillory {
@@ -44,6 +45,10 @@ bool fits(ArgType type, const QJsonValue& v) {
             return v.isString() || v.isNull();
         case ArgType::Object:
             return v.isObject();
+        case ArgType::StringList:
+            return v.isArray() &&
+                   std::all_of(v.toArray().begin(), v.toArray().end(),
+                               [](const QJsonValue& item) { return item.isString(); });
     }
     return false;
 }
@@ -64,6 +69,8 @@ QString describe(ArgType type) {
             return QStringLiteral("a string or null");
         case ArgType::Object:
             return QStringLiteral("an object");
+        case ArgType::StringList:
+            return QStringLiteral("a list of strings");
     }
     return {};
 }

@@ -16,6 +16,7 @@ enum class ArgType {
     FileFilters,  // [{name: string, extensions: [string]}]
     StringOrNull,
     Object,
+    StringList,  // [string]
 };
 
 struct ArgSpec {

@@ -22,6 +22,10 @@ std::vector<CommandSpec> buildTable() {
         {QStringLiteral("set_planner_menu_active"),
          {{QStringLiteral("active"), Bool}},
          &h::setPlannerMenuActive},
+        // The ids of the planner-only menu items a command of the page can perform now.
+        {QStringLiteral("set_planner_commands"),
+         {{QStringLiteral("ids"), StringList}},
+         &h::setPlannerCommands},
         {QStringLiteral("get_shortcuts"), {}, &h::getShortcuts},
         {QStringLiteral("save_shortcuts"), {{QStringLiteral("config"), Object}}, &h::saveShortcuts},
         {QStringLiteral("reset_shortcuts"), {}, &h::resetShortcuts},

@@ -1,5 +1,7 @@
 // The interface's own host commands: minimum width, opening a file, the planner's menu items.
 #include <QDir>
+#include <QJsonArray>
+#include <QSet>
 
 #include "commands/EnforceMinWidth.h"
 #include "commands/Handlers.h"
@@ -58,6 +60,14 @@ void openFileWithDefaultApp(CommandContext& context, const QJsonObject& args, co
 
 void setPlannerMenuActive(CommandContext& context, const QJsonObject& args, const Reply& reply) {
     context.services.plannerMenu.setActive(args.value(QStringLiteral("active")).toBool());
+    reply(CommandResult::success());
+}
+
+void setPlannerCommands(CommandContext& context, const QJsonObject& args, const Reply& reply) {
+    QSet<QString> ids;
+    for (const QJsonValue& id : args.value(QStringLiteral("ids")).toArray())
+        ids.insert(id.toString());
+    context.services.plannerMenu.setAvailable(std::move(ids));
     reply(CommandResult::success());
 }
 

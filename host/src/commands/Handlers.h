@@ -8,6 +8,7 @@ namespace quillory::handlers {
 void enforceMinWidth(CommandContext&, const QJsonObject&, const Reply&);
 void openFileWithDefaultApp(CommandContext&, const QJsonObject&, const Reply&);
 void setPlannerMenuActive(CommandContext&, const QJsonObject&, const Reply&);
+void setPlannerCommands(CommandContext&, const QJsonObject&, const Reply&);
 
 void getShortcuts(CommandContext&, const QJsonObject&, const Reply&);
 void saveShortcuts(CommandContext&, const QJsonObject&, const Reply&);

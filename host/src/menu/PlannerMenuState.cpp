@@ -18,8 +18,26 @@ void PlannerMenuState::setActive(bool active) {
     } catch (const std::system_error&) {
         return;  // the flag is recorded; the items stay as they are
     }
+    if (!active) available_.clear();
+    apply();
+}
+
+void PlannerMenuState::setAvailable(QSet<QString> itemIds) {
+    std::unique_lock<std::mutex> lock(itemsMutex_, std::defer_lock);
+    try {
+        lock.lock();
+    } catch (const std::system_error&) {
+        return;
+    }
+    available_ = std::move(itemIds);
+    apply();
+}
+
+// Called with the item list's lock held.
+void PlannerMenuState::apply() {
+    const bool active = active_.load();
     for (const QPointer<QAction>& item : items_) {
-        if (item) item->setEnabled(active);
+        if (item) item->setEnabled(active && available_.contains(item->objectName()));
     }
 }
 

@@ -4,8 +4,15 @@ import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
 import { SHORTCUT_ROWS } from '../../aids';
-import { listDifferences, parseMenuEvents, parseMenuTree, parseShortcutKeys } from './hostLists';
-import { HOST_MENU_EVENTS } from './hostMenuEvents';
+import {
+  listDifferences,
+  parseItemEvents,
+  parseMenuEvents,
+  parseMenuTree,
+  parsePlannerOnlyItems,
+  parseShortcutKeys,
+} from './hostLists';
+import { HOST_MENU_EVENTS, PLANNER_MENU_ITEMS } from './hostMenuEvents';
 
 const hostSource = (name: string) =>
   readFileSync(
@@ -79,6 +86,23 @@ describe('the host and the page keep the same lists', () => {
         {
           where: "the planner's HOST_MENU_EVENTS (or the shell's)",
           entries: [...Object.keys(HOST_MENU_EVENTS), ...SHELL_MENU_EVENTS],
+        },
+      ),
+    ).toEqual([]);
+  });
+
+  it('the page knows every planner-only item and the event it raises', () => {
+    const plannerOnly = new Set(parsePlannerOnlyItems(hostSource('MenuTree.cpp')));
+    const hostPairs = parseItemEvents(hostSource('MenuEvents.cpp')).filter((pair) =>
+      plannerOnly.has(pair.split(' → ')[0]),
+    );
+    expect(plannerOnly.size).toBeGreaterThan(0);
+    expect(
+      listDifferences(
+        { where: 'MenuTree.cpp with MenuEvents.cpp', entries: hostPairs },
+        {
+          where: 'PLANNER_MENU_ITEMS',
+          entries: Object.entries(PLANNER_MENU_ITEMS).map(([item, event]) => `${item} → ${event}`),
         },
       ),
     ).toEqual([]);

@@ -38,6 +38,20 @@ export function parseMenuEvents(source: string): string[] {
   return [...new Set(names)];
 }
 
+/** The ids of MenuTree.cpp's planner-only items: `planner(…)`, or `item(…, true, …)`. */
+export function parsePlannerOnlyItems(source: string): string[] {
+  return [
+    ...source.matchAll(/\bplanner\(\s*"([^"]+)"|\bitem\(\s*"([^"]+)",\s*"[^"]*",\s*true\b/g),
+  ].map((match) => match[1] ?? match[2]);
+}
+
+/** MenuEvents.cpp's item → event pairs, as "item → event". */
+export function parseItemEvents(source: string): string[] {
+  return [
+    ...source.matchAll(/\{QStringLiteral\("([\w-]+)"\),\s*\{?QStringLiteral\("(host-[\w-]+)"\)/g),
+  ].map((match) => `${match[1]} → ${match[2]}`);
+}
+
 export interface HostShortcut {
   key: string;
   itemId: string;

@@ -3,7 +3,7 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { panelCommand, quickAddCommand } from '../registry/commandIds';
 import { CommandRegistry } from '../registry/commandRegistry';
-import { listenToHostMenu } from './hostMenuEvents';
+import { availableMenuItems, followMenuAvailability, listenToHostMenu } from './hostMenuEvents';
 
 interface PageState {
   open: boolean;
@@ -91,5 +91,77 @@ describe('host menu events', () => {
     stop = null;
     raise('host-file-save');
     expect(run).not.toHaveBeenCalled();
+  });
+});
+
+describe('planner menu items the page can perform', () => {
+  afterEach(() => {
+    vi.useRealTimers();
+  });
+
+  it('follow registration and `when`; a route is always performed', () => {
+    const state = { open: false };
+    const commands = new CommandRegistry<PageState>(() => state);
+    expect(availableMenuItems(commands)).toEqual(['view-dashboard']);
+
+    const stopExport = commands.registerCommand({ id: 'export', label: 'Export', run: vi.fn() });
+    commands.registerCommands([
+      { id: 'save', label: 'Save', when: (s) => s.open, run: vi.fn() },
+      { id: 'add-beat', label: 'Beat', when: (s) => s.open, run: vi.fn() },
+      { id: panelCommand('sq'), label: 'Story Questions', run: vi.fn() },
+    ]);
+    expect(availableMenuItems(commands)).toEqual(['file-export', 'view-sq', 'view-dashboard']);
+
+    state.open = true;
+    expect(availableMenuItems(commands)).toEqual([
+      'file-save',
+      'file-export',
+      'add-beat-before',
+      'add-beat-after',
+      'add-beat-to-stack',
+      'view-sq',
+      'view-dashboard',
+    ]);
+    stopExport();
+    expect(availableMenuItems(commands)).not.toContain('file-export');
+  });
+
+  it('are sent once per change, after a burst of registrations or a state change', () => {
+    vi.useFakeTimers();
+    let state = { open: false };
+    const stateListeners = new Set<() => void>();
+    const commands = new CommandRegistry<PageState>(
+      () => state,
+      (listener) => {
+        stateListeners.add(listener);
+        return () => stateListeners.delete(listener);
+      },
+    );
+    const setState = (next: PageState) => {
+      state = next;
+      stateListeners.forEach((listener) => listener());
+    };
+    const send = vi.fn();
+    const stop = followMenuAvailability(commands, send);
+    vi.runAllTimers();
+    expect(send.mock.calls).toEqual([[['view-dashboard']]]);
+
+    commands.registerCommand({ id: 'export', label: 'Export', run: vi.fn() });
+    commands.registerCommand({ id: 'save', label: 'Save', when: (s) => s.open, run: vi.fn() });
+    vi.runAllTimers();
+    expect(send.mock.calls.slice(1)).toEqual([[['file-export', 'view-dashboard']]]);
+
+    // A state change that enables nothing new sends nothing.
+    setState({ open: false });
+    vi.runAllTimers();
+    expect(send).toHaveBeenCalledTimes(2);
+    setState({ open: true });
+    vi.runAllTimers();
+    expect(send.mock.calls.slice(2)).toEqual([[['file-save', 'file-export', 'view-dashboard']]]);
+
+    stop();
+    setState({ open: false });
+    vi.runAllTimers();
+    expect(send).toHaveBeenCalledTimes(3);
   });
 });

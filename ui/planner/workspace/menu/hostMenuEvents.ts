@@ -1,6 +1,7 @@
 // Every menu event the host raises for the planner page ("host-…" on the window, with an
 // optional string detail) and the command it runs. The host's own list is
 // host/src/menu/MenuEvents.cpp; a unit test keeps the two in step.
+import { invoke, isHosted } from '../../../platform/host';
 import { TOUR_DEMO_TITLE } from '../demos/demoIndex';
 import { panelCommand, quickAddCommand } from '../registry/commandIds';
 import { followMenuShortcuts } from '../registry/pageKeys';
@@ -70,21 +71,127 @@ export const HOST_MENU_EVENTS: Readonly<Record<string, MenuRoute>> = {
   'host-set-language': to('set-language'),
 };
 
+/**
+ * The host's planner-only menu items and the event each raises (host/src/menu/MenuTree.cpp and
+ * MenuEvents.cpp; a unit test keeps them in step). The host enables one only while the page
+ * says a command can perform it.
+ */
+export const PLANNER_MENU_ITEMS: Readonly<Record<string, string>> = {
+  'file-close': 'host-file-close',
+  'file-import': 'host-file-import',
+  'file-save': 'host-file-save',
+  'file-save-as': 'host-file-save-as',
+  'file-save-collab': 'host-file-save-collab',
+  'file-merge': 'host-file-merge',
+  'file-export': 'host-file-export',
+  'file-story-bible': 'host-file-bible',
+  'file-tour': 'host-tour',
+  'tmpl-structures': 'host-tmpl-structures',
+  'tmpl-scene': 'host-tmpl-scene',
+  'tmpl-tropes': 'host-tmpl-tropes',
+  'tmpl-save': 'host-tmpl-save',
+  'demo-glass-key': 'host-demo-glass-key',
+  'demo-1984': 'host-demo-1984',
+  'demo-hamlet': 'host-demo-hamlet',
+  'demo-oz': 'host-demo-oz',
+  'file-snapshots': 'host-snapshots',
+  'file-history': 'host-history',
+  'file-clear-track': 'host-clear-track',
+  'file-clear-all': 'host-clear-all',
+  'add-beat-before': 'host-add-beat-before',
+  'add-beat-after': 'host-add-beat-after',
+  'add-beat-to-stack': 'host-add-beat-to-stack',
+  'add-track': 'host-add-track',
+  'add-character': 'host-add-character',
+  'add-location': 'host-add-location',
+  'add-pp': 'host-add-pp',
+  'add-sq': 'host-add-sq',
+  'add-kn': 'host-add-kn',
+  'view-locations': 'host-view-locations',
+  'view-sq': 'host-view-sq',
+  'view-kn': 'host-view-kn',
+  'view-pp': 'host-view-pp',
+  'view-timeline': 'host-view-timeline',
+  'view-wc': 'host-view-wc',
+  'view-notes': 'host-view-notes',
+  'view-pomodoro': 'host-view-pomodoro',
+  'view-starter-beats': 'host-view-starter-beats',
+  'view-compact': 'host-view-compact',
+  'view-waveform': 'host-view-waveform',
+  'view-dashboard': 'host-navigate',
+  'char-profiles': 'host-char-profiles',
+  'char-profiles-full': 'host-char-profiles-full',
+  'char-cmm-matrix': 'host-cmm-matrix',
+  'char-cmm-perceptions': 'host-cmm-perceptions',
+  'char-cmm-tree': 'host-cmm-tree',
+  'help-probe': 'host-probe-search',
+};
+
 /** Runs commands by id; the page's command registry. */
 export interface CommandRunner {
   run(id: string, detail?: string): boolean;
+}
+
+/** The registry as the menu sees it: what runs, what is enabled and when that may change. */
+export interface MenuCommands extends CommandRunner {
+  isEnabled(id: string): boolean;
+  watchEnabled(listener: () => void): () => void;
+}
+
+/**
+ * The planner-only menu items a command performs now: its event's command is registered and
+ * enabled. A route ("host-navigate") is the shell's and always performed.
+ */
+export function availableMenuItems(commands: Pick<MenuCommands, 'isEnabled'>): string[] {
+  return Object.entries(PLANNER_MENU_ITEMS)
+    .filter(([, event]) => {
+      if (event === 'host-navigate') return true;
+      const route = HOST_MENU_EVENTS[event];
+      return route !== undefined && commands.isEnabled(route.command);
+    })
+    .map(([item]) => item);
+}
+
+/** Registrations come in bursts as the page draws; one call to the host for each burst. */
+const AVAILABILITY_DEBOUNCE_MS = 50;
+
+/**
+ * Tells the host which planner-only items the page can perform, and again each time that
+ * changes (a registration, or the page state a `when` reads); returns the function that stops.
+ */
+export function followMenuAvailability(
+  commands: MenuCommands,
+  send: (ids: string[]) => void = (ids) =>
+    void invoke('set_planner_commands', { ids }).catch(() => undefined),
+): () => void {
+  let sent: string | null = null;
+  let timer: ReturnType<typeof setTimeout> | null = null;
+  const flush = () => {
+    timer = null;
+    const ids = availableMenuItems(commands);
+    const key = ids.join('\n');
+    if (key === sent) return;
+    sent = key;
+    send(ids);
+  };
+  const schedule = () => {
+    if (timer === null) timer = setTimeout(flush, AVAILABILITY_DEBOUNCE_MS);
+  };
+  const stop = commands.watchEnabled(schedule);
+  schedule();
+  return () => {
+    stop();
+    if (timer !== null) clearTimeout(timer);
+  };
 }
 
 /**
  * Listens for every planner menu event on `target` while the page is shown and runs its command
  * (nothing when no feature has registered it or it is not enabled now); returns the function
  * that stops. Meanwhile the page's keys follow the menu's shortcuts, so a key the menu holds
- * is left to it and no other.
+ * is left to it and no other, and the host is told which planner items the page can perform.
  */
-export function listenToHostMenu(
-  commands: CommandRunner,
-  target: EventTarget = window,
-): () => void {
+export function listenToHostMenu(commands: MenuCommands, target: EventTarget = window): () => void {
   const stops = Object.entries(HOST_MENU_EVENTS).map(([name, route]) => {
     const listener = (event: Event) => {
       const detail = (event as CustomEvent<unknown>).detail;
@@ -97,5 +204,6 @@ export function listenToHostMenu(
     return () => target.removeEventListener(name, listener);
   });
   stops.push(followMenuShortcuts());
+  if (isHosted()) stops.push(followMenuAvailability(commands));
   return () => stops.forEach((stop) => stop());
 }

@@ -25,7 +25,14 @@ export class CommandRegistry<S> {
   private readonly listeners = new Set<() => void>();
   private changes = 0;
 
-  constructor(private readonly readState: () => S) {}
+  /**
+   * `subscribeState`, when given, tells of every change of the page state `when` reads, for
+   * those that follow which commands are enabled.
+   */
+  constructor(
+    private readonly readState: () => S,
+    private readonly subscribeState?: (listener: () => void) => () => void,
+  ) {}
 
   /** Adds a command; returns the function that removes exactly this registration. */
   registerCommand(command: Command<S>): () => void {
@@ -75,6 +82,19 @@ export class CommandRegistry<S> {
     this.listeners.add(listener);
     return () => this.listeners.delete(listener);
   };
+
+  /**
+   * Told when what is enabled may have changed: a registration, or a change of the page state
+   * (when the registry was given a way to follow it).
+   */
+  watchEnabled(listener: () => void): () => void {
+    const stopRegistrations = this.subscribe(listener);
+    const stopState = this.subscribeState?.(listener);
+    return () => {
+      stopRegistrations();
+      stopState?.();
+    };
+  }
 
   /** Changes with every registration, for components that redraw on one. */
   revision = (): number => this.changes;

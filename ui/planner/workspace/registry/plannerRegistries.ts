@@ -13,6 +13,16 @@ import type { Command } from './commandRegistry';
 export type PlannerCommand = Command<WorkspaceState>;
 export type PlannerCommands = CommandRegistry<WorkspaceState>;
 
+declare global {
+  interface Window {
+    /**
+     * The shown planner's command registry, for the end-to-end tests (as its workspace is): a
+     * spec registers a command of a feature not built yet and sees the host menu follow.
+     */
+    __quilloryPlannerCommands?: PlannerCommands;
+  }
+}
+
 export interface PlannerRegistries {
   commands: PlannerCommands;
   panels: PanelRegistry;
@@ -23,10 +33,14 @@ export function createPlannerRegistries(
   files: FileCommands,
   shell: ShellActions,
 ): PlannerRegistries {
-  const commands = new CommandRegistry<WorkspaceState>(() => ws.state);
+  const commands = new CommandRegistry<WorkspaceState>(
+    () => ws.state,
+    (listener) => ws.store.subscribe(listener),
+  );
   // Registered first and for the page's whole life: a feature registering the same id later
   // takes the command over while it is registered.
   commands.registerCommands(pageCommands(ws, files, commands, shell));
+  window.__quilloryPlannerCommands = commands;
   const panels = new PanelRegistry(commands, {
     isOpen: (id) => ws.state.panels.includes(id),
     toggle: (id) => ws.toggleSidePanel(id),
