@@ -21,6 +21,18 @@ async function newProject(target: RunningApp): Promise<void> {
   await projectOpen(target);
 }
 
+/** Rename the shown board, as the writer's edit of it. */
+function renameShownBoard(target: RunningApp, name: string): Promise<void> {
+  return target.page.evaluate(
+    (n) =>
+      window.__quilloryPlanner!.editBoard((state) => ({
+        ...state,
+        board: { ...state.board, name: n },
+      })),
+    name,
+  );
+}
+
 const PROSE = 'The gate was already open when she reached it.';
 
 /** Every record set to its sample, and prose typed into the first beat of the first scene. */
@@ -99,12 +111,7 @@ describe('project records in working storage', () => {
     app = await start({ dirs });
     await openPlanner(app);
     await newProject(app);
-    await app.page.evaluate(() =>
-      window.__quilloryPlanner!.editBoard((state) => ({
-        ...state,
-        board: { ...state.board, name: 'Stopped Mid-Sentence' },
-      })),
-    );
+    await renameShownBoard(app, 'Stopped Mid-Sentence');
     const exited = app.exited();
     const signalled = Date.now();
     app.process.kill('SIGTERM');
@@ -128,12 +135,7 @@ describe('project records in working storage', () => {
     app = await start({ dirs });
     await openPlanner(app);
     await newProject(app);
-    await app.page.evaluate(() =>
-      window.__quilloryPlanner!.editBoard((state) => ({
-        ...state,
-        board: { ...state.board, name: 'Small One' },
-      })),
-    );
+    await renameShownBoard(app, 'Small One');
     // Saved, so that opening asks nothing.
     app.scriptDialogs([{ path: join(dirs.root, 'Small One.qlry') }]);
     await app.page.evaluate(() => window.dispatchEvent(new CustomEvent('host-file-save')));
@@ -164,12 +166,7 @@ describe('project records in working storage', () => {
     app = await start({ dirs });
     await openPlanner(app);
     await newProject(app);
-    await app.page.evaluate(() =>
-      window.__quilloryPlanner!.editBoard((state) => ({
-        ...state,
-        board: { ...state.board, name: 'Unfinished Harbour' },
-      })),
-    );
+    await renameShownBoard(app, 'Unfinished Harbour');
     const dataDir = await app.invoke<string>('path_app_local_data_dir');
     await expect
       .poll(() => {
