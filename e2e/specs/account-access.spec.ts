@@ -1,8 +1,8 @@
 // Signing up, verifying, signing in and out, and resetting a password, in the real application
 // against the real content service; the links come from the service's outbox like real mail.
 import { afterAll, afterEach, describe, expect, it } from 'vitest';
-import { launchApp } from '../harness/app';
 import type { RunningApp } from '../harness/app';
+import { launchAgainst, navigate, signIn } from '../harness/account';
 import { contentServiceMissing, startContentService } from '../harness/contentService';
 import type { ContentService } from '../harness/contentService';
 
@@ -25,30 +25,12 @@ async function start(): Promise<{ app: RunningApp; service: ContentService }> {
   // Mailed links lead to the app's own pages here, which these specs follow; the service's web
   // pages for the same links have a spec of their own.
   service = await startContentService({ extraArgs: ['--mail-link-base', 'app://quillory'] });
-  app = await launchApp({ env: { QUILLORY_CONTENT_URL: service.url } });
-  await app.dismissWhatsNew();
-  await app.page.locator('#splash').waitFor({ state: 'detached' });
+  app = await launchAgainst(service.url);
   return { app, service };
-}
-
-/** A route change inside the document, the way the host's menu asks for one. */
-async function navigate(target: RunningApp, path: string): Promise<void> {
-  await target.page.evaluate(
-    (detail) => window.dispatchEvent(new CustomEvent('host-navigate', { detail })),
-    path,
-  );
-  await target.page.waitForURL(`app://quillory${path}`);
 }
 
 const storedToken = (target: RunningApp) =>
   target.page.evaluate(() => localStorage.getItem('auth-token'));
-
-async function signIn(target: RunningApp, email: string, password: string): Promise<void> {
-  const page = target.page;
-  await page.getByLabel('Email').fill(email);
-  await page.getByLabel('Password', { exact: true }).fill(password);
-  await page.getByRole('button', { name: 'Sign In' }).click();
-}
 
 describe.skipIf(contentServiceMissing)('account access', () => {
   it('registers, verifies through the mailed link, signs in to the planner and signs out', async () => {

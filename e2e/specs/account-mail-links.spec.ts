@@ -1,8 +1,8 @@
 // The links in account mail open the content service's own pages over plain HTTP, as a mail
 // client or browser would, and what they do shows up in the real application afterwards.
 import { afterAll, afterEach, describe, expect, it } from 'vitest';
-import { launchApp } from '../harness/app';
 import type { RunningApp } from '../harness/app';
+import { launchAgainst, navigate, signIn } from '../harness/account';
 import { contentServiceMissing, startContentService } from '../harness/contentService';
 import type { ContentService } from '../harness/contentService';
 
@@ -23,25 +23,8 @@ const PASSWORD = 'a lamp in the orchard';
 /** The application against a fresh service, past its splash and what's-new notice. */
 async function start(): Promise<{ app: RunningApp; service: ContentService }> {
   service = await startContentService();
-  app = await launchApp({ env: { QUILLORY_CONTENT_URL: service.url } });
-  await app.dismissWhatsNew();
-  await app.page.locator('#splash').waitFor({ state: 'detached' });
+  app = await launchAgainst(service.url);
   return { app, service };
-}
-
-async function navigate(target: RunningApp, path: string): Promise<void> {
-  await target.page.evaluate(
-    (detail) => window.dispatchEvent(new CustomEvent('host-navigate', { detail })),
-    path,
-  );
-  await target.page.waitForURL(`app://quillory${path}`);
-}
-
-async function signIn(target: RunningApp, email: string, password: string): Promise<void> {
-  const page = target.page;
-  await page.getByLabel('Email').fill(email);
-  await page.getByLabel('Password', { exact: true }).fill(password);
-  await page.getByRole('button', { name: 'Sign In' }).click();
 }
 
 /** What a browser gets for a link: status, the page's text and its guarding headers. */

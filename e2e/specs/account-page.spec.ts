@@ -1,8 +1,8 @@
 // The account page in the real application against the real content service: renaming,
 // changing the password and deleting the account, each checked at the service afterwards.
 import { afterAll, afterEach, describe, expect, it } from 'vitest';
-import { launchApp } from '../harness/app';
 import type { RunningApp } from '../harness/app';
+import { launchAgainst, navigate } from '../harness/account';
 import { contentServiceMissing, startContentService } from '../harness/contentService';
 import type { ContentService } from '../harness/contentService';
 
@@ -22,21 +22,11 @@ afterAll(() => {
 const EMAIL = 'haru.lindqvist@example.test';
 const PASSWORD = 'moss on the north wall';
 
-async function navigate(target: RunningApp, path: string): Promise<void> {
-  await target.page.evaluate(
-    (detail) => window.dispatchEvent(new CustomEvent('host-navigate', { detail })),
-    path,
-  );
-  await target.page.waitForURL(`app://quillory${path}`);
-}
-
 describe.skipIf(contentServiceMissing)('account page', () => {
   it('renames, changes the password and deletes the account', async () => {
     service = await startContentService();
     await service.createVerifiedAccount({ email: EMAIL, password: PASSWORD, name: 'Haru' });
-    app = await launchApp({ env: { QUILLORY_CONTENT_URL: service.url } });
-    await app.dismissWhatsNew();
-    await app.page.locator('#splash').waitFor({ state: 'detached' });
+    app = await launchAgainst(service.url);
     const page = app.page;
 
     // Signed out, the page sends the writer to sign in and back.

@@ -2,3 +2,4 @@
 // rows (which the page's tests hold against the host's menu).
 export { ShortcutsDialog } from './ShortcutsDialog';
 export { SHORTCUT_ROWS } from './shortcutRules';
+export type { KeyPress } from './shortcutRules';

@@ -62,8 +62,3 @@ export function orphanHistoryKeys(keys: readonly string[], boardIds: readonly st
   const ids = new Set(boardIds);
   return keys.filter((key) => key.startsWith(HISTORY_PREFIX) && !ids.has(key.split('_')[3] ?? ''));
 }
-
-/** Every per-project key of a namespace, for resets that empty the records. */
-export function projectRecordKeys(namespace: string): string[] {
-  return projectKeys(namespace);
-}

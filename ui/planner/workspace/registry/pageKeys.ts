@@ -2,6 +2,7 @@
 import { invoke, isHosted } from '../../../platform/host';
 import { SHORTCUTS_CHANGED_EVENT } from '../../../platform/hostCommands';
 import type { ShortcutsConfig } from '../../../platform/hostCommands';
+import type { KeyPress } from '../../aids';
 
 export interface PageKey {
   /** The key, lower case. */
@@ -68,13 +69,7 @@ export function menuHeldKeys(shortcuts: ShortcutsConfig | null): MenuKey[] {
     .filter((key): key is MenuKey => key !== null);
 }
 
-export interface KeyPress {
-  key: string;
-  metaKey: boolean;
-  ctrlKey: boolean;
-  altKey: boolean;
-  shiftKey: boolean;
-}
+export type { KeyPress };
 
 export interface KeyContext {
   /** Running inside the desktop host, with its native menu. */

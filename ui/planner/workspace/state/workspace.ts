@@ -8,6 +8,7 @@ import {
   defaultActiveTrack,
   historyStep,
   newProjectBoard,
+  projectKeys,
   revertStep,
   trackGroups,
 } from '../../model';
@@ -27,7 +28,6 @@ import { toggleSidePanel } from '../logic/sidePanels';
 import type { SidePanel } from '../logic/sidePanels';
 import { showBoard } from '../storage/showBoard';
 import type { ShowBoardOptions } from '../storage/showBoard';
-import { projectRecordKeys } from '../logic/sweeps';
 import { removeKeys, writeRegistry } from '../storage/workingStorage';
 import { WorkspaceStore } from './store';
 import { closedState, emptyRecords } from './workspaceState';
@@ -459,10 +459,7 @@ export class Workspace {
       records,
       namespace,
     };
-    removeKeys([
-      ...(namespace ? projectRecordKeys(namespace) : []),
-      ...projectRecordKeys(fresh.id),
-    ]);
+    removeKeys([...(namespace ? projectKeys(namespace) : []), ...projectKeys(fresh.id)]);
     this.store.update('records', {
       records: { ...emptyRecords(), snapshots: this.state.records.snapshots },
     });
