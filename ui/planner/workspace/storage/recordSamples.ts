@@ -4,9 +4,15 @@ import type { RecordName } from '../../model';
 
 /** A value of each record that its reader keeps as it is (and that differs from empty). */
 export const RECORD_SAMPLES: { [K in RecordName]: unknown } = {
-  charProfiles: { Mara: [{ id: 'm1', type: 'want', text: 'To leave the island' }] },
+  charProfiles: { Mara: [{ id: 'm1', type: 'want', text: 'To leave the island', sceneRefs: [0] }] },
   charNotes: { Mara: 'Keeps the lighthouse log.' },
-  locationProfiles: { Harbour: { notes: 'Salt on everything.', photo: null, entries: [] } },
+  locationProfiles: {
+    Harbour: {
+      notes: 'Salt on everything.',
+      photo: null,
+      entries: [{ id: 'l1', field: 'history', text: 'Rebuilt after the flood', sceneRefs: [0] }],
+    },
+  },
   charColors: { Mara: '#c2410c' },
   storyQuestions: [
     {
@@ -60,8 +66,10 @@ export const RECORD_SAMPLES: { [K in RecordName]: unknown } = {
     },
   ],
   charBios: { Mara: { age: '34' } },
-  charFacts: { Mara: [{ id: 'f1', category: 'events', text: 'Lost the lamp' }] },
-  charBackstory: { Mara: [{ id: 'b1', category: 'childhood', text: 'Grew up on the ferry' }] },
+  charFacts: { Mara: [{ id: 'f1', category: 'events', text: 'Lost the lamp', sceneRefs: [0] }] },
+  charBackstory: {
+    Mara: [{ id: 'b1', category: 'childhood', text: 'Grew up on the ferry', sceneRefs: [0] }],
+  },
   extraChars: ['The Keeper'],
   extraLocations: ['The Breakwater'],
 };

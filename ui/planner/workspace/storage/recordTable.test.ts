@@ -10,7 +10,10 @@ import {
   recordKey,
   newProjectBoard,
   emptyRecords,
+  relocateRecords,
+  slotInserted,
 } from '../../model';
+import type { ProjectRecords } from '../../model';
 import { RECORD_SAMPLES } from './recordSamples';
 import { discardProjectKeys, strayKeys } from '../logic/sweeps';
 import { Workspace } from '../state/workspace';
@@ -107,6 +110,12 @@ describe.each(RECORD_ENTRIES.map((entry) => [entry.name, entry] as const))('%s',
     if (!bare.ok) throw new Error(bare.message);
     const written = bare.effects.files.some((write) => write.file === recordFile(entry, NS));
     expect(written).toBe(entry.onReplace === 'reset');
+  });
+
+  it('has its slot references moved with their cards exactly when its entry says so', () => {
+    const records = { ...emptyRecords(), [name]: sample } as ProjectRecords;
+    const moved = relocateRecords(records, NS, slotInserted(0));
+    expect(moved[name] !== records[name]).toBe(entry.followsSlots);
   });
 
   it('is taken back by an undo when its entry says so', () => {
