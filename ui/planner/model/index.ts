@@ -93,6 +93,7 @@ export {
   resolveStoredBoard,
   storedProseOf,
 } from './proseChunks';
+export { escapeProseText, isHtmlProse, plainProseToHtml } from './proseText';
 export type { RecordEntry, RecordName, RecordScope } from './recordTable';
 export {
   PROJECT_VIEW_KEYS,

@@ -1,6 +1,6 @@
 // Writing values into one slot's or one beat's entries of the parallel arrays, without mutation.
 import type { BeatArrayField, PlannerBoard, SlotArrayField } from '../../model';
-import { CARD_SLOT_FIELDS, beatCount } from '../../model';
+import { CARD_SLOT_FIELDS, beatCount, escapeProseText, isHtmlProse } from '../../model';
 
 export type SlotValues = Partial<Record<SlotArrayField, unknown>>;
 export type BeatValues = Partial<Record<BeatArrayField, unknown>>;
@@ -72,15 +72,6 @@ export function beatValue(
   return Array.isArray(own) ? (own[beat] ?? null) : null;
 }
 
-/** Text that may be plain or an HTML fragment. */
-function looksLikeHtml(text: string): boolean {
-  return /^\s*</.test(text);
-}
-
-function escapeHtml(text: string): string {
-  return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
-}
-
 /**
  * Two pieces of card text as one, the first above the second. When either is rich text the
  * plain one becomes a paragraph, so the result is one valid fragment; empty pieces are skipped.
@@ -91,10 +82,10 @@ export function joinCardText(first: unknown, second: unknown): string | null {
   );
   if (parts.length === 0) return null;
   if (parts.length === 1) return parts[0];
-  if (!parts.some(looksLikeHtml)) return parts.join('\n\n');
+  if (!parts.some(isHtmlProse)) return parts.join('\n\n');
   return parts
     .map((part) =>
-      looksLikeHtml(part) ? part : `<p>${escapeHtml(part).replace(/\n/g, '<br>')}</p>`,
+      isHtmlProse(part) ? part : `<p>${escapeProseText(part).replace(/\n/g, '<br>')}</p>`,
     )
     .join('');
 }
