@@ -101,7 +101,7 @@ function render<T>(use: (arg: T) => Loadable<unknown>, first: T) {
 describe('late answers', () => {
   it('a list answer for an earlier path is dropped', async () => {
     const held = heldFetch();
-    const view = render((path: string) => useServiceData(path, (body) => body), '/api/a');
+    const view = render<string>((path) => useServiceData(path, (body) => body), '/api/a');
     view.rerender('/api/b');
     await held.release('/api/b', reply(200, 'B'));
     expect(view.last()).toEqual({ status: 'ok', value: 'B' });
@@ -112,7 +112,7 @@ describe('late answers', () => {
 
   it('the viewer shows the new id only, loading until it arrives', async () => {
     const held = heldFetch();
-    const view = render((id: number) => useTechnique(id), 1);
+    const view = render<number>((id) => useTechnique(id), 1);
     view.rerender(2);
     await held.release('/api/techniques/1', reply(200, { data: { id: 1, name: 'One' } }));
     expect(view.last()).toEqual({ status: 'loading' });
