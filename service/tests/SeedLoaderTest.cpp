@@ -50,6 +50,8 @@ TEST_F(SeedLoaderTest, BrokenSeedsAreRefusedWithTheReason) {
         {"techniques/a-reader.json", [](json& d) { d[1]["relatedTechniques"][0]["id"] = 2; },
          "lists itself"},
         {"techniques/b-craft.json", [](json& d) { d[0]["id"] = 1; }, "repeats an id"},
+        {"techniques/b-craft.json", [](json& d) { d[1]["name"] = "ticking CLOCK"; },
+         "shares its name with technique 1"},
         {"techniques/a-reader.json", [](json& d) { d[2]["storyStage"] = "Drafting"; },
          "\"storyStage\" has the unknown value \"Drafting\""},
         {"techniques/a-reader.json", [](json& d) { d[0]["powerSuspense"] = 6; }, "between 1 and 5"},

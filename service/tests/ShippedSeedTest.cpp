@@ -1,5 +1,6 @@
 // The catalogue the service ships: complete ids, the planner's starter packs, the lens
 // vocabulary, consistent links, and the service answering from it.
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <set>
@@ -63,6 +64,98 @@ const std::vector<int> kStarterPackIds = {
     176, 177, 185, 191, 4,   22,  170, 174, 175, 181, 186, 189, 195, 259, 436, 9,   16,  38,
     261, 265, 268, 290, 294, 297, 298, 315, 317, 150, 152, 153, 154, 158, 162, 163, 164, 213,
     215, 217, 218, 8,   12,  182, 192, 193, 196, 199, 203, 212, 319, 328};
+
+// The runs of three consecutive words of a text, lower-cased, punctuation dropped.
+std::set<std::string> wordTriples(const std::string& text) {
+    std::vector<std::string> words(1);
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c >= 0x80) {
+            words.back() += static_cast<char>(std::tolower(c));
+        } else if (!words.back().empty()) {
+            words.emplace_back();
+        }
+    }
+    if (words.back().empty()) words.pop_back();
+    std::set<std::string> triples;
+    for (std::size_t i = 0; i + 2 < words.size(); ++i)
+        triples.insert(words[i] + ' ' + words[i + 1] + ' ' + words[i + 2]);
+    return triples;
+}
+
+// Jaccard similarity of two texts' word triples: 0 for texts that share no phrasing, 1 for the
+// same words in the same order.
+double phrasingOverlap(const std::set<std::string>& a, const std::set<std::string>& b) {
+    std::size_t shared = 0;
+    for (const auto& triple : a) shared += b.count(triple);
+    const std::size_t either = a.size() + b.size() - shared;
+    return either == 0 ? 1.0 : static_cast<double>(shared) / static_cast<double>(either);
+}
+
+// Two definitions written separately, even of neighbouring techniques, share a few stock
+// phrases ("the reader is", "rather than a"): across the shipped catalogue no pair shares more
+// than about 5 % of its word triples. A definition copied and lightly reworded (its name
+// swapped, a clause added, a few words changed) still shares well over half. The line sits
+// between the two, far enough from honest neighbours that new writing does not trip it.
+constexpr double kNearCopy = 0.3;
+
+TEST(ShippedSeed, PhrasingOverlapTellsACopyFromARewrite) {
+    const std::string original =
+        "The Ticking Clock attaches a visible, non-negotiable deadline to the protagonist's goal, "
+        "turning time into an antagonist. Stated early and checked repeatedly, the shrinking "
+        "interval compresses choices, forbids rest and justifies shorter scenes as the end "
+        "approaches.";
+    struct Case {
+        const char* other;
+        bool nearCopy;
+    };
+    const Case cases[] = {
+        // Renamed, two words changed and a clause appended: the same card.
+        {"The Countdown attaches a visible, non-negotiable deadline to the hero's goal, turning "
+         "time into an enemy. Stated early and checked repeatedly, the shrinking interval "
+         "compresses choices, forbids rest and justifies shorter scenes as the end approaches, "
+         "so the reader counts with the characters.",
+         true},
+        // The same idea written afresh: a different card or a fair rewrite.
+        {"A deadline the reader can see makes every scene a race: name the hour when all is "
+         "lost, remind the reader of it at each setback, and let the remaining time shrink "
+         "faster than the heroes can act.",
+         false},
+        // A neighbouring technique.
+        {"Closing Distance measures danger in space instead of time: footsteps on the stairs, a "
+         "car three junctions away, a predator crossing a field.",
+         false},
+    };
+    const auto base = wordTriples(original);
+    EXPECT_DOUBLE_EQ(phrasingOverlap(base, wordTriples(original)), 1.0);
+    for (const auto& c : cases) {
+        EXPECT_EQ(phrasingOverlap(base, wordTriples(c.other)) > kNearCopy, c.nearCopy) << c.other;
+    }
+}
+
+TEST(ShippedSeed, TechniquesAreDistinctAndLinkedIntoTheGraph) {
+    const json all = techniques();
+    std::vector<std::pair<int, std::set<std::string>>> phrasing;
+    std::map<int, int> links;
+    for (const json& t : all) {
+        phrasing.emplace_back(t.at("id").get<int>(), wordTriples(t.at("definition")));
+        links[t.at("id").get<int>()] += 0;
+        for (const json& related : t.at("relatedTechniques")) {
+            ++links[t.at("id").get<int>()];
+            ++links[related.at("id").get<int>()];
+        }
+    }
+    for (std::size_t i = 0; i < phrasing.size(); ++i) {
+        for (std::size_t j = i + 1; j < phrasing.size(); ++j) {
+            const double overlap = phrasingOverlap(phrasing[i].second, phrasing[j].second);
+            EXPECT_LE(overlap, kNearCopy)
+                << "techniques " << phrasing[i].first << " and " << phrasing[j].first
+                << " have near-identical definitions";
+        }
+    }
+    for (const auto& [id, count] : links) {
+        EXPECT_GT(count, 0) << "technique " << id << " has no related technique and none lists it";
+    }
+}
 
 TEST(ShippedSeed, TechniquesAreCompleteAndUseTheLensVocabulary) {
     const json all = techniques();

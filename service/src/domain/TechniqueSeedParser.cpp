@@ -35,6 +35,8 @@ void TechniqueSeedParser::parse(const std::vector<std::pair<std::string, std::st
 
     std::vector<Pending> pending;
     std::map<std::int64_t, std::string> names;  // id → name, for related links
+    // Writers find, link and place cards by name, so two cards may not answer to the same one.
+    std::map<std::string, std::int64_t> idOfName;
     std::map<std::string, std::string> familyOfCategory;
     for (std::size_t f = 0; f < files.size(); ++f) {
         const auto& doc = documents[f];
@@ -87,6 +89,10 @@ void TechniqueSeedParser::parse(const std::vector<std::pair<std::string, std::st
             }
 
             row.nameLower = Text::lowerAscii(name);
+            auto [named, unique] = idOfName.emplace(row.nameLower, id);
+            if (!unique) {
+                fields.fail("shares its name with technique " + std::to_string(named->second));
+            }
             std::string search = name + "\n" + number + "\n" + category + "\n" + row.lensName +
                                  "\n" + definition + "\n" + hook.value_or("");
             for (const auto& q : qualities) search += "\n" + q;
