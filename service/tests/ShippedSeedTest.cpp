@@ -159,7 +159,8 @@ TEST(ShippedSeed, TechniquesAreDistinctAndLinkedIntoTheGraph) {
 
 TEST(ShippedSeed, TechniquesAreCompleteAndUseTheLensVocabulary) {
     const json all = techniques();
-    ASSERT_GE(all.size(), 520u);
+    // The home page promises the writer this many.
+    ASSERT_EQ(all.size(), 711u);
     std::set<int> ids;
     std::set<std::string> definitions, categories, families;
     std::map<std::string, std::string> familyOf;
