@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-webengine-dev qt6-webchannel-dev libqt6opengl6-dev
   libhunspell-dev libbrotli-dev hunspell-en-gb hunspell-en-us
   # content service
-  libcpp-httplib-dev libsqlite3-dev libsodium-dev nlohmann-json3-dev
+  libcpp-httplib-dev libsqlite3-dev libsodium-dev nlohmann-json3-dev libboost1.81-dev
   # tests, and the C++ layout check of `make check`
   libgtest-dev libgmock-dev clang-format
   # the interface's build

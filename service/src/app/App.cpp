@@ -47,7 +47,11 @@ App::App(Settings settings, const domain::Clock& clock)
     catalogue_->reload();
     auth_ = std::make_unique<domain::AuthService>(accountStore_, outbox_, clock_, throttle_);
     accounts_ = std::make_unique<domain::AccountService>(accountStore_);
-    server_ = std::make_unique<http::HttpServer>(routes(), settings_.origins, settings_.threads);
+    http::ServerOptions options;
+    options.workerThreads = settings_.threads;
+    options.ioThreads = settings_.ioThreads;
+    options.maxConnections = static_cast<std::size_t>(settings_.maxConnections);
+    server_ = std::make_unique<http::HttpServer>(routes(), settings_.origins, options);
 }
 
 App::~App() {

@@ -1,10 +1,12 @@
 // One table drives flags, environment names and the --help text, so they cannot drift apart.
 #include "app/Settings.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace qc::app {
 
@@ -80,6 +82,14 @@ const std::vector<Option>& options() {
          [](Settings& s, const std::string& v) { s.mailLinkBase = v; }},
         {"--threads", "QUILLORY_CONTENT_THREADS", "request worker threads (default 16)",
          [](Settings& s, const std::string& v) { s.threads = toPort(v, "--threads", 1, 256); }},
+        {"--io-threads", "QUILLORY_CONTENT_IO_THREADS",
+         "threads that read and write connections (default: one per core)",
+         [](Settings& s, const std::string& v) { s.ioThreads = toPort(v, "--io-threads", 1, 64); }},
+        {"--max-connections", "QUILLORY_CONTENT_MAX_CONNECTIONS",
+         "open connections served at once; more are answered 503 (default 1024)",
+         [](Settings& s, const std::string& v) {
+             s.maxConnections = toPort(v, "--max-connections", 1, 100000);
+         }},
     };
     return table;
 }
@@ -139,6 +149,10 @@ std::string Settings::defaultSeedDirectory() {
         if (fs::is_directory(installed, ec)) return installed.string();
     }
     return QUILLORY_DEFAULT_SEED_DIR;
+}
+
+int Settings::defaultIoThreads() {
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 std::string Settings::outboxDirectory() const {

@@ -19,6 +19,8 @@ struct Settings {
     std::string seed = defaultSeedDirectory();
     std::string mailLinkBase;  // empty: the service's own http://host:port
     int threads = 16;
+    int ioThreads = defaultIoThreads();
+    int maxConnections = 1024;
 
     // Flags win over the environment; throws std::invalid_argument with a message for the user.
     // Returns nullopt when --help was asked for.
@@ -28,6 +30,8 @@ struct Settings {
     std::string outboxDirectory() const;
     // The source tree's seed when it is there (a development build), else the installed copy.
     static std::string defaultSeedDirectory();
+    // One per core: the I/O threads only move bytes, so more would only take turns.
+    static int defaultIoThreads();
 };
 
 }  // namespace qc::app

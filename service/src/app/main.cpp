@@ -1,4 +1,7 @@
 // Entry point of quillory-content: reads settings, starts the service, stops on SIGINT/SIGTERM.
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -22,6 +25,17 @@ std::map<std::string, std::string> environment() {
     return env;
 }
 
+// Every open connection is a descriptor; the usual soft limit of 1024 would refuse connections
+// long before the service's own cap does.
+void raiseDescriptorLimit(int connections) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    rlim_t wanted = static_cast<rlim_t>(connections) + 256;
+    if (limit.rlim_cur >= wanted) return;
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,6 +51,8 @@ int main(int argc, char** argv) {
         std::cout << qc::app::Settings::usage();
         return 0;
     }
+
+    raiseDescriptorLimit(settings->maxConnections);
 
     // Signals are taken by a dedicated thread so stopping the server happens outside a handler.
     sigset_t signals;

@@ -2,6 +2,7 @@
 #include "domain/PsychCatalogue.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -80,6 +81,8 @@ std::string PsychCatalogue::byIdsBody(const std::vector<std::int64_t>& ids) cons
     bool first = true;
     std::set<std::int64_t> sent;
     for (auto id : ids) {
+        // The most negative id has no positive counterpart; it names no card.
+        if (id == std::numeric_limits<std::int64_t>::min()) continue;
         auto recordId = id < -kBoardIdOffset ? -id - kBoardIdOffset : id;
         auto it = index_.find(recordId);
         if (it == index_.end() || !sent.insert(recordId).second) continue;

@@ -3,13 +3,13 @@
 #include "http/Call.h"
 
 #include "domain/ApiError.h"
+#include "http/UrlCodec.h"
 
 namespace qc::http {
 
 using domain::ApiError;
 
-Call::Call(const httplib::Request& request, httplib::Response& response,
-           std::map<std::string, std::string> params)
+Call::Call(const Request& request, Response& response, std::map<std::string, std::string> params)
     : request_(request), response_(response), params_(std::move(params)) {}
 
 const std::string& Call::param(const std::string& name) const {
@@ -17,8 +17,9 @@ const std::string& Call::param(const std::string& name) const {
 }
 
 std::optional<std::string> Call::query(const std::string& key) const {
-    if (!request_.has_param(key.c_str())) return std::nullopt;
-    return request_.get_param_value(key.c_str());
+    const auto* value = findField(request_.query, key);
+    if (value == nullptr) return std::nullopt;
+    return *value;
 }
 
 std::optional<std::int64_t> Call::queryInteger(const std::string& key, std::int64_t min,
@@ -45,17 +46,15 @@ JsonBody Call::body() const {
 
 std::map<std::string, std::string> Call::form() const {
     std::map<std::string, std::string> fields;
-    auto type = request_.get_header_value("Content-Type");
+    auto type = request_.header("Content-Type");
     if (type.rfind("application/x-www-form-urlencoded", 0) != 0) return fields;
-    httplib::Params params;
-    httplib::detail::parse_query_text(request_.body, params);
     // A repeated field keeps its first value, so an appended copy cannot override the form.
-    for (const auto& [key, value] : params) fields.emplace(key, value);
+    for (auto& [key, value] : UrlCodec::parseQuery(request_.body)) fields.emplace(key, value);
     return fields;
 }
 
 std::string Call::header(const std::string& name) const {
-    return request_.get_header_value(name.c_str());
+    return request_.header(name);
 }
 
 bool Call::isHead() const {
@@ -64,12 +63,12 @@ bool Call::isHead() const {
 
 std::vector<std::string> Call::credentials() const {
     std::vector<std::string> tokens;
-    auto auth = request_.get_header_value("Authorization");
+    auto auth = request_.header("Authorization");
     const std::string bearer = "Bearer ";
     if (auth.size() > bearer.size() && auth.compare(0, bearer.size(), bearer) == 0) {
         tokens.push_back(auth.substr(bearer.size()));
     }
-    auto cookies = request_.get_header_value("Cookie");
+    auto cookies = request_.header("Cookie");
     const std::string name = std::string(kCookieName) + "=";
     std::size_t pos = 0;
     while (pos < cookies.size()) {
@@ -86,12 +85,12 @@ std::vector<std::string> Call::credentials() const {
 }
 
 std::string Call::clientAddress() const {
-    return request_.remote_addr;
+    return request_.remoteAddress;
 }
 
 void Call::send(const std::string& jsonText, int status) {
     response_.status = status;
-    response_.set_content(jsonText, "application/json; charset=utf-8");
+    response_.setContent(jsonText, "application/json; charset=utf-8");
 }
 
 void Call::send(const nlohmann::json& value, int status) {
@@ -100,22 +99,22 @@ void Call::send(const nlohmann::json& value, int status) {
 
 void Call::sendHtml(const std::string& html, int status) {
     response_.status = status;
-    response_.set_content(html, "text/html; charset=utf-8");
+    response_.setContent(html, "text/html; charset=utf-8");
 }
 
 void Call::setHeader(const std::string& name, const std::string& value) {
-    response_.set_header(name, value);
+    response_.setHeader(name, value);
 }
 
 void Call::setSessionCookie(const std::string& token, std::int64_t maxAgeSeconds) {
-    response_.set_header("Set-Cookie", std::string(kCookieName) + "=" + token +
-                                           "; Path=/; Max-Age=" + std::to_string(maxAgeSeconds) +
-                                           "; HttpOnly; Secure; SameSite=None");
+    response_.setHeader("Set-Cookie", std::string(kCookieName) + "=" + token +
+                                          "; Path=/; Max-Age=" + std::to_string(maxAgeSeconds) +
+                                          "; HttpOnly; Secure; SameSite=None");
 }
 
 void Call::clearSessionCookie() {
-    response_.set_header("Set-Cookie", std::string(kCookieName) +
-                                           "=; Path=/; Max-Age=0; HttpOnly; Secure; SameSite=None");
+    response_.setHeader("Set-Cookie", std::string(kCookieName) +
+                                          "=; Path=/; Max-Age=0; HttpOnly; Secure; SameSite=None");
 }
 
 }  // namespace qc::http

@@ -1,8 +1,6 @@
 // One request being answered: its path parameters, query, body, credentials and the reply.
 #pragma once
 
-#include <httplib.h>
-
 #include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -11,13 +9,13 @@
 #include <vector>
 
 #include "http/JsonBody.h"
+#include "http/Message.h"
 
 namespace qc::http {
 
 class Call {
   public:
-    Call(const httplib::Request& request, httplib::Response& response,
-         std::map<std::string, std::string> params);
+    Call(const Request& request, Response& response, std::map<std::string, std::string> params);
 
     const std::string& param(const std::string& name) const;
     std::optional<std::string> query(const std::string& key) const;
@@ -43,8 +41,8 @@ class Call {
     static constexpr const char* kCookieName = "quillory_session";
 
   private:
-    const httplib::Request& request_;
-    httplib::Response& response_;
+    const Request& request_;
+    Response& response_;
     std::map<std::string, std::string> params_;
 };
 

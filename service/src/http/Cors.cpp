@@ -6,9 +6,9 @@
 namespace qc::http {
 
 namespace {
-void refuse(httplib::Response& response) {
+void refuse(Response& response) {
     response.status = 403;
-    response.set_content(
+    response.setContent(
         "{\"success\":false,\"error\":\"This origin is not allowed to use the service.\"}",
         "application/json; charset=utf-8");
 }
@@ -20,15 +20,15 @@ bool Cors::allowed(const std::string& origin) const {
     return std::find(origins_.begin(), origins_.end(), origin) != origins_.end();
 }
 
-bool Cors::handle(const httplib::Request& request, httplib::Response& response) const {
-    bool hasOrigin = request.has_header("Origin");
-    std::string origin = request.get_header_value("Origin");
+bool Cors::handle(const Request& request, Response& response) const {
+    bool hasOrigin = request.hasHeader("Origin");
+    std::string origin = request.header("Origin");
     bool ok = hasOrigin && allowed(origin);
     if (ok) {
-        response.set_header("Access-Control-Allow-Origin", origin);
-        response.set_header("Access-Control-Allow-Credentials", "true");
+        response.setHeader("Access-Control-Allow-Origin", origin);
+        response.setHeader("Access-Control-Allow-Credentials", "true");
     }
-    if (hasOrigin) response.set_header("Vary", "Origin");
+    if (hasOrigin) response.setHeader("Vary", "Origin");
 
     if (request.method == "OPTIONS") {
         if (!ok) {
@@ -36,9 +36,9 @@ bool Cors::handle(const httplib::Request& request, httplib::Response& response) 
             return true;
         }
         response.status = 204;
-        response.set_header("Access-Control-Allow-Methods", "GET, POST, DELETE, OPTIONS");
-        response.set_header("Access-Control-Allow-Headers", "Authorization, Content-Type");
-        response.set_header("Access-Control-Max-Age", "600");
+        response.setHeader("Access-Control-Allow-Methods", "GET, POST, DELETE, OPTIONS");
+        response.setHeader("Access-Control-Allow-Headers", "Authorization, Content-Type");
+        response.setHeader("Access-Control-Max-Age", "600");
         return true;
     }
     // A page of another origin could still send a simple POST with the cookie; refuse it here

@@ -1,10 +1,10 @@
 // Cross-origin rules: only the configured origins, matched exactly, may call with credentials.
 #pragma once
 
-#include <httplib.h>
-
 #include <string>
 #include <vector>
+
+#include "http/Message.h"
 
 namespace qc::http {
 
@@ -14,7 +14,7 @@ class Cors {
 
     // Adds the CORS headers for an allowed origin. Answers preflights and refuses state-changing
     // calls from other origins; returns true when it has answered the request itself.
-    bool handle(const httplib::Request& request, httplib::Response& response) const;
+    bool handle(const Request& request, Response& response) const;
 
   private:
     bool allowed(const std::string& origin) const;

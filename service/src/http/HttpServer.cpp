@@ -1,131 +1,167 @@
-// Every route goes through dispatch(), which is the only place exceptions become answers.
+// Every route goes through handle(), which is the only place exceptions become answers. The
+// network side lives in Network so that nothing outside this folder sees the HTTP library.
 #include "http/HttpServer.h"
 
+#include <atomic>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <thread>
 
 #include "domain/ApiError.h"
+#include "http/Connection.h"
+#include "http/JsonError.h"
 
 namespace qc::http {
 
-namespace {
+namespace asio = boost::asio;
+using asio::ip::tcp;
 
-void sendError(httplib::Response& response, int status, const std::string& message,
-               const std::string& code = {}) {
-    nlohmann::json body = {{"success", false}, {"error", message}};
-    if (!code.empty()) body["code"] = code;
-    response.status = status;
-    response.set_content(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
-                         "application/json; charset=utf-8");
-}
-
-std::string messageFor(int status) {
-    switch (status) {
-        case 400:
-            return "The request could not be understood.";
-        case 404:
-            return "Not found.";
-        case 405:
-            return "Method not allowed.";
-        case 413:
-            return "The request body is too large.";
-        case 414:
-            return "The request address is too long.";
-        case 416:
-            return "The requested range cannot be served.";
-        default:
-            return status >= 500 ? "Something went wrong on our side." : "The request was refused.";
+struct HttpServer::Network {
+    explicit Network(std::shared_ptr<ServerContext> c)
+        : context(std::move(c)),
+          acceptor(io),
+          retryTimer(io),
+          workers(static_cast<std::size_t>(context->options.workerThreads)) {
+        context->workers = &workers;
     }
-}
 
-}  // namespace
+    void accept() {
+        acceptor.async_accept(
+            asio::make_strand(io), [this](boost::system::error_code ec, tcp::socket socket) {
+                if (ec == asio::error::operation_aborted || !acceptor.is_open()) return;
+                if (ec) {
+                    // Out of descriptors or a connection that vanished before it was taken: pause
+                    // briefly instead of spinning, and keep serving the connections already open.
+                    retryTimer.expires_after(std::chrono::milliseconds(100));
+                    retryTimer.async_wait([this](boost::system::error_code waitEc) {
+                        if (!waitEc) accept();
+                    });
+                    return;
+                }
+                if (context->open.load() >= context->options.maxConnections) {
+                    Connection::refuseAtOnce(socket);
+                } else {
+                    std::make_shared<Connection>(std::move(socket), context)->start();
+                }
+                accept();
+            });
+    }
 
-HttpServer::HttpServer(Router router, std::vector<std::string> origins, int threads)
+    std::shared_ptr<ServerContext> context;
+    // Declared before the workers: their pending jobs hold connections, whose sockets need the
+    // I/O context to outlive them.
+    asio::io_context io;
+    tcp::acceptor acceptor;
+    asio::steady_timer retryTimer;
+    asio::thread_pool workers;
+    std::atomic<bool> running{false};
+    std::atomic<bool> stopped{false};
+};
+
+HttpServer::HttpServer(Router router, std::vector<std::string> origins, ServerOptions options)
     : router_(std::move(router)), cors_(std::move(origins)) {
-    // httplib owns and deletes the queue it gets from this factory.
-    server_.new_task_queue = [threads] {
-        return new httplib::ThreadPool(static_cast<size_t>(threads));
-    };
-    server_.set_payload_max_length(kMaxBodyBytes);
-    // Clients that keep connections open (the app, load tests) should not reconnect every 5 calls.
-    server_.set_keep_alive_max_count(10000);
-    // Small JSON answers must not wait for Nagle and delayed ACKs (about 40 ms each).
-    server_.set_tcp_nodelay(true);
-    server_.set_read_timeout(10, 0);
-    server_.set_write_timeout(10, 0);
-    server_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-        if (router_.match(req.method, req.path).page) {
-            return httplib::Server::HandlerResponse::Unhandled;
-        }
-        return cors_.handle(req, res) ? httplib::Server::HandlerResponse::Handled
-                                      : httplib::Server::HandlerResponse::Unhandled;
-    });
-    auto handler = [this](const httplib::Request& req, httplib::Response& res) {
-        dispatch(req, res);
-    };
-    server_.Get(".*", handler);
-    server_.Post(".*", handler);
-    server_.Put(".*", handler);
-    server_.Patch(".*", handler);
-    server_.Delete(".*", handler);
-    server_.Options(".*", handler);
-    // Failures httplib detects itself (oversized body, bad request line) get a JSON body too.
-    server_.set_error_handler(
-        httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
-            if (res.body.empty()) sendError(res, res.status, messageFor(res.status));
-            return httplib::Server::HandlerResponse::Handled;
-        }));
-    server_.set_exception_handler([](const httplib::Request&, httplib::Response& res,
-                                     std::exception_ptr) { sendError(res, 500, messageFor(500)); });
+    auto context = std::make_shared<ServerContext>();
+    context->options = options;
+    context->handle = [this](Request& request) { return handle(request); };
+    network_ = std::make_unique<Network>(std::move(context));
 }
 
-void HttpServer::dispatch(const httplib::Request& request, httplib::Response& response) {
-    auto match = router_.match(request.method, request.path);
-    if (match.handler == nullptr) {
-        if (match.pathKnown) {
-            response.set_header("Allow", match.allowed);
-            sendError(response, 405, "Method not allowed.");
-        } else {
-            sendError(response, 404, "Not found.");
-        }
-        return;
-    }
-    Call call(request, response, std::move(match.params));
+HttpServer::~HttpServer() {
+    stop();
+    // Routes still running on a worker must finish before the router they use goes away.
+    network_->workers.join();
+}
+
+Response HttpServer::handle(Request& request) const {
+    Response response;
     try {
-        (*match.handler)(call);
-    } catch (const domain::ApiError& e) {
-        sendError(response, e.status(), e.what(), e.code());
-    } catch (const nlohmann::json::exception&) {
-        // Type mismatches inside a JSON body that slipped past the field checks.
-        sendError(response, 400, "The request body has a field of the wrong type.");
+        auto match = router_.match(request.method, request.path);
+        // Pages opened from mail follow their own rules about where a form came from.
+        bool answered = !match.page && cors_.handle(request, response);
+        if (!answered) {
+            if (match.handler == nullptr) {
+                if (match.pathKnown) {
+                    response.setHeader("Allow", match.allowed);
+                    JsonError::set(response, 405, "Method not allowed.");
+                } else {
+                    JsonError::set(response, 404, "Not found.");
+                }
+            } else {
+                Call call(request, response, std::move(match.params));
+                try {
+                    (*match.handler)(call);
+                } catch (const domain::ApiError& e) {
+                    JsonError::set(response, e.status(), e.what(), e.code());
+                } catch (const nlohmann::json::exception&) {
+                    // Type mismatches inside a JSON body that slipped past the field checks.
+                    JsonError::set(response, 400,
+                                   "The request body has a field of the wrong type.");
+                }
+            }
+        }
     } catch (const std::exception& e) {
         std::cerr << "quillory-content: " << request.method << " " << request.path
                   << " failed: " << e.what() << std::endl;
-        sendError(response, 500, messageFor(500));
+        response = Response();
+        JsonError::set(response, 500);
     } catch (...) {
-        sendError(response, 500, messageFor(500));
+        response = Response();
+        JsonError::set(response, 500);
     }
+    response.setHeader("X-Content-Type-Options", "nosniff");
+    return response;
 }
 
 int HttpServer::bind(const std::string& host, int port) {
-    if (port == 0) {
-        int bound = server_.bind_to_any_port(host);
-        if (bound <= 0) throw std::runtime_error("cannot listen on " + host);
-        return bound;
+    auto& acceptor = network_->acceptor;
+    try {
+        tcp::endpoint endpoint(asio::ip::make_address(host), static_cast<unsigned short>(port));
+        acceptor.open(endpoint.protocol());
+        acceptor.set_option(asio::socket_base::reuse_address(true));
+        acceptor.bind(endpoint);
+        acceptor.listen(asio::socket_base::max_listen_connections);
+    } catch (const std::exception& e) {
+        boost::system::error_code ignored;
+        acceptor.close(ignored);
+        throw std::runtime_error("cannot listen on " + host +
+                                 (port == 0 ? "" : ":" + std::to_string(port)) + ": " + e.what());
     }
-    if (!server_.bind_to_port(host, port)) {
-        throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
-    }
-    return port;
+    return acceptor.local_endpoint().port();
 }
 
 void HttpServer::serve() {
-    server_.listen_after_bind();
+    auto& network = *network_;
+    if (!network.acceptor.is_open()) throw std::runtime_error("serve() before bind()");
+    network.accept();
+    network.running = true;
+    std::vector<std::thread> threads;
+    for (int i = 1; i < network.context->options.ioThreads; ++i) {
+        threads.emplace_back([&network] { network.io.run(); });
+    }
+    network.io.run();
+    for (auto& t : threads) t.join();
+    network.running = false;
 }
 
 void HttpServer::stop() {
-    server_.stop();
+    auto& network = *network_;
+    if (network.stopped.exchange(true)) return;
+    asio::post(network.io, [&network] {
+        boost::system::error_code ignored;
+        network.acceptor.close(ignored);
+    });
+    network.io.stop();
+    network.workers.stop();
+}
+
+bool HttpServer::running() const {
+    return network_->running && !network_->stopped;
 }
 
 }  // namespace qc::http
