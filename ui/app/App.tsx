@@ -33,10 +33,12 @@ import {
 import { REGISTRY_KEY } from '../planner/model';
 import { PlannerPage, readLaunchFile } from '../planner/workspace';
 import { StackModeView } from '../planner/board';
+import { AtlasPage, StagePage } from '../library';
 import {
   DEFAULT_TITLE,
   NOT_FOUND_TITLE,
   ROUTES,
+  STAGE_SLUGS,
   isDashboardWindow,
   lifecycleRedirect,
 } from './routes';
@@ -57,6 +59,10 @@ const PAGES: Readonly<Record<string, () => ReactNode>> = {
   '/verify-email': () => <VerifyEmailPage />,
   '/check-email': () => <CheckEmailPage />,
   '/account': () => <AccountPage />,
+  '/quillory': () => <AtlasPage />,
+  ...Object.fromEntries(
+    STAGE_SLUGS.map((slug) => [`/quillory/${slug}`, () => <StagePage key={slug} slug={slug} />]),
+  ),
 };
 
 function useDocumentTitle(title: string): void {
