@@ -33,7 +33,7 @@ import {
 import { REGISTRY_KEY } from '../planner/model';
 import { PlannerPage, readLaunchFile } from '../planner/workspace';
 import { StackModeView } from '../planner/board';
-import { AtlasPage, StagePage } from '../library';
+import { AtlasPage, DiscoverPage, FavouritesPage, IndexPage, StagePage } from '../library';
 import {
   DEFAULT_TITLE,
   NOT_FOUND_TITLE,
@@ -60,6 +60,9 @@ const PAGES: Readonly<Record<string, () => ReactNode>> = {
   '/check-email': () => <CheckEmailPage />,
   '/account': () => <AccountPage />,
   '/quillory': () => <AtlasPage />,
+  '/archive': () => <IndexPage />,
+  '/discover': () => <DiscoverPage />,
+  '/favourites': () => <FavouritesPage />,
   ...Object.fromEntries(
     STAGE_SLUGS.map((slug) => [`/quillory/${slug}`, () => <StagePage key={slug} slug={slug} />]),
   ),

@@ -2,4 +2,7 @@
 import './browse.css';
 
 export { AtlasPage } from './AtlasPage';
+export { DiscoverPage } from './DiscoverPage';
+export { FavouritesPage } from './FavouritesPage';
+export { IndexPage } from './IndexPage';
 export { StagePage } from './StagePage';
