@@ -157,6 +157,45 @@ TEST(ShippedSeed, TechniquesAreDistinctAndLinkedIntoTheGraph) {
     }
 }
 
+// A constellation is a connected group of cards the writer explores hop by hop. When one link
+// is all that holds two or more cards to the rest of their group, it is usually accidental: the
+// small group belongs in a constellation of its own or needs a second real relation.
+TEST(ShippedSeed, NoGroupOfCardsHangsByASingleLink) {
+    std::map<int, std::set<int>> neighbours;
+    for (const json& t : techniques()) {
+        const int id = t.at("id");
+        neighbours[id];
+        for (const json& related : t.at("relatedTechniques")) {
+            neighbours[id].insert(related.at("id").get<int>());
+            neighbours[related.at("id").get<int>()].insert(id);
+        }
+    }
+    // The cards reachable from `from` without crossing its link to `cut`.
+    const auto reach = [&](int from, int cut) {
+        std::set<int> seen{from};
+        std::vector<int> stack{from};
+        while (!stack.empty()) {
+            const int node = stack.back();
+            stack.pop_back();
+            for (int next : neighbours.at(node)) {
+                if (node == from && next == cut) continue;
+                if (seen.insert(next).second) stack.push_back(next);
+            }
+        }
+        return seen;
+    };
+    for (const auto& [a, around] : neighbours) {
+        for (int b : around) {
+            if (b < a) continue;
+            const auto side = reach(a, b);
+            if (side.count(b) != 0) continue;
+            const std::size_t smaller = std::min(side.size(), reach(b, a).size());
+            EXPECT_LT(smaller, 2u) << "the link " << a << "–" << b << " alone holds " << smaller
+                                   << " cards to their constellation";
+        }
+    }
+}
+
 TEST(ShippedSeed, TechniquesAreCompleteAndUseTheLensVocabulary) {
     const json all = techniques();
     // The home page promises the writer this many.
