@@ -45,8 +45,9 @@ App::App(Settings settings, const domain::Clock& clock)
     seedReport_ = domain::SeedLoader(catalogueStore_, settings_.seed).sync();
     catalogue_ = std::make_unique<domain::Catalogue>(catalogueStore_);
     catalogue_->reload();
-    auth_ = std::make_unique<domain::AuthService>(accountStore_, outbox_, clock_, throttle_);
-    accounts_ = std::make_unique<domain::AccountService>(accountStore_);
+    auth_ = std::make_unique<domain::AuthService>(accountStore_, outbox_, clock_, throttle_,
+                                                  passwords_);
+    accounts_ = std::make_unique<domain::AccountService>(accountStore_, passwords_);
     http::ServerOptions options;
     options.workerThreads = settings_.threads;
     options.ioThreads = settings_.ioThreads;

@@ -10,6 +10,7 @@
 #include "domain/Catalogue.h"
 #include "domain/Clock.h"
 #include "domain/Outbox.h"
+#include "domain/PasswordWork.h"
 #include "domain/SignInThrottle.h"
 #include "http/HttpServer.h"
 #include "store/ConnectionPool.h"
@@ -41,6 +42,7 @@ class App {
     store::SqliteCatalogueStore catalogueStore_;
     domain::Outbox outbox_;
     domain::SignInThrottle throttle_;
+    domain::PasswordWork passwords_;
     std::unique_ptr<domain::AuthService> auth_;
     std::unique_ptr<domain::AccountService> accounts_;
     std::unique_ptr<domain::Catalogue> catalogue_;

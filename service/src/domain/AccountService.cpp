@@ -3,11 +3,11 @@
 
 #include "domain/AccountRules.h"
 #include "domain/ApiError.h"
-#include "domain/Secrets.h"
 
 namespace qc::domain {
 
-AccountService::AccountService(store::AccountStore& store) : store_(store) {}
+AccountService::AccountService(store::AccountStore& store, PasswordWork& passwords)
+    : store_(store), passwords_(passwords) {}
 
 store::UserRecord AccountService::updateName(const Session& session, const std::string& name) {
     std::string clean = AccountRules::normaliseName(name);
@@ -19,11 +19,11 @@ store::UserRecord AccountService::updateName(const Session& session, const std::
 
 void AccountService::changePassword(const Session& session, const std::string& currentPassword,
                                     const std::string& newPassword) {
-    if (!Secrets::verifyPassword(session.user.passwordHash, currentPassword)) {
+    if (!passwords_.verify(session.user.passwordHash, currentPassword)) {
         throw ApiError::badRequest("Current password is incorrect.");
     }
     AccountRules::checkPassword(newPassword);
-    store_.setPasswordHash(session.user.id, Secrets::hashPassword(newPassword));
+    store_.setPasswordHash(session.user.id, passwords_.hash(newPassword));
     store_.deleteSessionsOf(session.user.id, session.tokenDigest);
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "domain/PasswordWork.h"
 #include "domain/Session.h"
 #include "store/AccountStore.h"
 
@@ -10,7 +11,7 @@ namespace qc::domain {
 
 class AccountService {
   public:
-    explicit AccountService(store::AccountStore& store);
+    AccountService(store::AccountStore& store, PasswordWork& passwords);
 
     store::UserRecord updateName(const Session& session, const std::string& name);
     // Keeps the caller's own session and ends every other one.
@@ -20,6 +21,7 @@ class AccountService {
 
   private:
     store::AccountStore& store_;
+    PasswordWork& passwords_;
 };
 
 }  // namespace qc::domain

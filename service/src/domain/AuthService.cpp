@@ -20,19 +20,29 @@ std::string minutesText(std::int64_t seconds) {
 }  // namespace
 
 AuthService::AuthService(store::AccountStore& store, Outbox& outbox, const Clock& clock,
-                         SignInThrottle& throttle)
+                         SignInThrottle& throttle, PasswordWork& passwords)
     : store_(store),
       outbox_(outbox),
       clock_(clock),
       throttle_(throttle),
+      passwords_(passwords),
       decoyHash_(Secrets::hashPassword(Secrets::newToken())) {}
 
 store::UserRecord AuthService::registerUser(const std::string& name, const std::string& email,
-                                            const std::string& password) {
+                                            const std::string& password,
+                                            const std::string& client) {
     std::string address = AccountRules::normaliseEmail(email);
     std::string cleanName = AccountRules::normaliseName(name);
     AccountRules::checkPassword(password);
-    auto id = store_.createUser(address, cleanName, Secrets::hashPassword(password), clock_.now());
+    auto now = clock_.now();
+    if (auto wait = registrations_.retryAfter(address, client, now)) {
+        throw ApiError(
+            429,
+            "Too many registration attempts. Please wait " + minutesText(*wait) + " and try again.",
+            "RATE_LIMITED", *wait);
+    }
+    registrations_.recordFailure(address, client, now);
+    auto id = store_.createUser(address, cleanName, passwords_.hash(password), now);
     if (!id) throw ApiError(409, "An account with this email already exists.");
     auto user = store_.userById(*id);
     try {
@@ -63,11 +73,11 @@ SignIn AuthService::signIn(const std::string& email, const std::string& password
     if (auto wait = throttle_.retryAfter(address, client, now)) {
         throw ApiError(
             429, "Too many sign-in attempts. Please wait " + minutesText(*wait) + " and try again.",
-            "RATE_LIMITED");
+            "RATE_LIMITED", *wait);
     }
     auto user = store_.userByEmail(address);
-    bool ok = user ? Secrets::verifyPassword(user->passwordHash, password)
-                   : (Secrets::verifyPassword(decoyHash_, password), false);
+    bool ok = user ? passwords_.verify(user->passwordHash, password)
+                   : (passwords_.verify(decoyHash_, password), false);
     if (!ok) {
         throttle_.recordFailure(address, client, now);
         throw ApiError::unauthorized("Invalid email or password.");
@@ -174,7 +184,7 @@ void AuthService::resetPassword(const std::string& token, const std::string& pas
         throw ApiError(400, "This reset link is invalid or has already been used.",
                        "TOKEN_INVALID");
     }
-    store_.setPasswordHash(found.userId, Secrets::hashPassword(password));
+    store_.setPasswordHash(found.userId, passwords_.hash(password));
     // Whoever knew the old password is signed out everywhere; the mail proved the address too.
     store_.deleteSessionsOf(found.userId, std::string());
     store_.markEmailVerified(found.userId);

@@ -7,6 +7,7 @@
 
 #include "domain/Clock.h"
 #include "domain/Outbox.h"
+#include "domain/PasswordWork.h"
 #include "domain/Session.h"
 #include "domain/SignInThrottle.h"
 #include "store/AccountStore.h"
@@ -21,10 +22,11 @@ class AuthService {
     static constexpr std::int64_t kResetSeconds = 3600;
 
     AuthService(store::AccountStore& store, Outbox& outbox, const Clock& clock,
-                SignInThrottle& throttle);
+                SignInThrottle& throttle, PasswordWork& passwords);
 
+    // client identifies the caller for throttling (its address).
     store::UserRecord registerUser(const std::string& name, const std::string& email,
-                                   const std::string& password);
+                                   const std::string& password, const std::string& client);
     // client identifies the caller for throttling (its address).
     SignIn signIn(const std::string& email, const std::string& password, bool rememberMe,
                   const std::string& client);
@@ -51,6 +53,9 @@ class AuthService {
     Outbox& outbox_;
     const Clock& clock_;
     SignInThrottle& throttle_;
+    PasswordWork& passwords_;
+    // Every registration costs a hash and a mail, so one client may only try so many.
+    SignInThrottle registrations_{SignInThrottle::Limits{5, 10, 15 * 60}};
     // Caps account mail so the service cannot be used to flood someone's inbox.
     SignInThrottle mailLimit_{SignInThrottle::Limits{3, 20, 15 * 60}};
     // Checked against when the address is unknown, so timing does not reveal which addresses exist.

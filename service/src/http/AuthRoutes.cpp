@@ -14,7 +14,7 @@ void AuthRoutes::install(Router& router, domain::AuthService& auth) {
     router.add("POST", "/api/auth/register", [&auth](Call& call) {
         auto body = call.body();
         auto user = auth.registerUser(body.optionalText("name").value_or(""), body.text("email"),
-                                      body.text("password"));
+                                      body.text("password"), call.clientAddress());
         call.send(json{{"success", true},
                        {"message", "Account created. Check your email to verify your address."},
                        {"user", domain::UserView::of(user)}},

@@ -2,6 +2,7 @@
 // network side lives in Network so that nothing outside this folder sees the HTTP library.
 #include "http/HttpServer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -98,6 +99,10 @@ Response HttpServer::handle(Request& request) const {
                     (*match.handler)(call);
                 } catch (const domain::ApiError& e) {
                     JsonError::set(response, e.status(), e.what(), e.code());
+                    if (auto wait = e.retryAfter()) {
+                        response.setHeader("Retry-After",
+                                           std::to_string(std::max<std::int64_t>(1, *wait)));
+                    }
                 } catch (const nlohmann::json::exception&) {
                     // Type mismatches inside a JSON body that slipped past the field checks.
                     JsonError::set(response, 400,
