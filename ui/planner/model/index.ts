@@ -94,6 +94,24 @@ export {
   storedProseOf,
 } from './proseChunks';
 export { escapeProseText, isHtmlProse, plainProseToHtml } from './proseText';
+export type { MotivationType, VocabularyEntry } from './storyVocabulary';
+export {
+  BACKSTORY_CATEGORIES,
+  DEFAULT_BACKSTORY_CATEGORY,
+  DEFAULT_FACT_CATEGORY,
+  FACT_CATEGORIES,
+  KNOWLEDGE_TYPES,
+  MOTIVATION_TYPES,
+  PLANT_TYPES,
+  QUESTION_TYPES,
+  vocabularyEntry,
+} from './storyVocabulary';
+export {
+  NOTE_LIST_CARD_ID,
+  TIME_CRAFT_CARD_ID,
+  timeCraftFields,
+  withTimeCraftNotes,
+} from './timeCraft';
 export type { RecordEntry, RecordName, RecordScope } from './recordTable';
 export {
   PROJECT_VIEW_KEYS,

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { isHtmlProse, plainProseToHtml } from './proseText';
+import { timeCraftFields, withTimeCraftNotes } from './timeCraft';
 
 describe('prose values', () => {
   it.each([
@@ -25,5 +26,25 @@ describe('prose values', () => {
     ['Windows\r\nlines', '<p>Windows</p><p>lines</p>'],
   ])('plain %j becomes %j', (text, html) => {
     expect(plainProseToHtml(text)).toBe(html);
+  });
+});
+
+describe('Time Craft entries', () => {
+  it.each([
+    [null, ['', '', '', '']],
+    ['just notes', ['', '', '', 'just notes']],
+    [
+      'Flashback\u001f2020-01-01\u001f\u001fShe remembers',
+      ['Flashback', '2020-01-01', '', 'She remembers'],
+    ],
+    ['Timeframe\u001fa\u001fb', ['Timeframe', 'a', 'b', '']],
+  ])('%j reads as %j', (stored, fields) => {
+    expect(timeCraftFields(stored)).toEqual(fields);
+  });
+
+  it('writes back only the notes', () => {
+    expect(withTimeCraftNotes('Time Jump\u001f2021\u001f2022\u001fold', '<p>new</p>')).toBe(
+      'Time Jump\u001f2021\u001f2022\u001f<p>new</p>',
+    );
   });
 });

@@ -14,6 +14,7 @@ import type { StackController } from './controller';
 import { useStackUi } from './controller';
 import { AddCells, BeatCard, EmptyCell, SceneCard } from './cards';
 import type { CardActions } from './cards';
+import { beatRequest, openBeatWriter } from '../../writer';
 import { dragSourceOf, dropTargetAt, targetKey } from './dropTargets';
 import { beatFace, guidanceOf, sceneFace } from './faces';
 import { LaneHeader } from './LaneHeader';
@@ -406,6 +407,10 @@ export function BoardCanvas({
       insertBeat: (slot, index) => actions.insertBeat(slot, index),
       removeBeat: (slot, beat) => actions.removeBeat(slot, beat),
       setExcluded: (slot, beat, excluded) => actions.setExcluded(slot, beat, excluded),
+      openNotes: (slot, beat) => {
+        const request = beatRequest(controller.ws, { slotIdx: slot, stackIdx: beat });
+        if (request) openBeatWriter(request);
+      },
       hover: (slot) => {
         if (slot !== null) controller.set({ hovered: slot });
         else if (!controller.getUi().drag) controller.set({ hovered: null });

@@ -12,6 +12,7 @@ import { BoardCanvas } from './BoardCanvas';
 import { StackController, useStackUi } from './controller';
 import type { CardView } from './layout';
 import { ProbeHost } from './ProbeHost';
+import { BeatWriterLayer } from '../../writer';
 import { StackDialogs } from './StackDialogs';
 import { StarterBar } from './StarterBar';
 import './stack.css';
@@ -175,6 +176,7 @@ function StackMode(props: BoardViewProps) {
       </div>
       <StackDialogs controller={controller} actions={actions} boards={boards} />
       <ProbeHost controller={controller} />
+      <BeatWriterLayer workspace={workspace} />
     </div>
   );
 }

@@ -3,6 +3,7 @@
 // attributes; the canvas handles the drag events for all of them.
 import { memo } from 'react';
 import type { CSSProperties, ReactNode } from 'react';
+import { CHAPTER_HEADER_ID, NOTE_LIST_CARD_ID } from '../../model';
 import { DuplicateIcon } from '../../../shell';
 import type { CardFace } from './faces';
 import { sameFace } from './faces';
@@ -19,6 +20,29 @@ export interface CardActions {
   removeBeat(slot: number, beat: number): void;
   setExcluded(slot: number, beat: number, excluded: boolean): void;
   hover(slot: number | null): void;
+  /** Opens the beat writer on the scene card (beat -1) or a beat card. */
+  openNotes(slot: number, beat: number): void;
+}
+
+/** Cards whose prose the writer edits: not chapter headers, not Note/List cards (a list). */
+function hasProse(face: CardFace): boolean {
+  return (
+    face.cardId !== null && face.cardId !== CHAPTER_HEADER_ID && face.cardId !== NOTE_LIST_CARD_ID
+  );
+}
+
+function BookIcon() {
+  return (
+    <svg width="13" height="13" viewBox="0 0 16 16" aria-hidden>
+      <path
+        d="M2 3.2C3.8 2.4 6 2.4 8 3.6c2-1.2 4.2-1.2 6-.4v9.6c-1.8-.8-4-.8-6 .4-2-1.2-4.2-1.2-6-.4z M8 3.6v9.6"
+        fill="none"
+        stroke="currentColor"
+        strokeWidth="1.4"
+        strokeLinejoin="round"
+      />
+    </svg>
+  );
 }
 
 /**
@@ -176,6 +200,13 @@ export const SceneCard = memo(function SceneCard(props: {
           )}
         </div>
         <div className="sm-tools">
+          {hasProse(face) && (
+            <Tool
+              label={<BookIcon />}
+              title="Expand notes"
+              onClick={() => actions.openNotes(slot, -1)}
+            />
+          )}
           <Tool
             label={<DuplicateIcon size={13} />}
             title="Duplicate stack"
@@ -290,6 +321,13 @@ export const BeatCard = memo(function BeatCard(props: {
           </div>
         )}
         <div className="sm-tools">
+          {hasProse(face) && (
+            <Tool
+              label={<BookIcon />}
+              title="Expand notes"
+              onClick={() => actions.openNotes(slot, beat)}
+            />
+          )}
           <span className="sm-tools-hint">Add new beat</span>
           <Tool
             label="↖"

@@ -8,6 +8,7 @@ import {
   removeMarks,
   replaceAllMatches,
 } from './editorDom';
+import { removeTag, tagElement, wrapRange } from './storyTags';
 
 function surface(html: string): HTMLDivElement {
   const root = document.createElement('div');
@@ -93,5 +94,52 @@ describe('committed prose', () => {
     );
     // The surface itself keeps its marks: committing while find is open leaves the bar working.
     expect(root.querySelectorAll('mark').length).toBe(1);
+  });
+});
+
+describe('story tags', () => {
+  const tag = { type: 'plant' as const, id: 'pp-1', label: 'Key', colour: '#14b8a6' };
+
+  it('wraps exactly the selected text in a tag carrying its record', () => {
+    const root = surface('<p>The brass key lay there.</p>');
+    const text = root.querySelector('p')!.firstChild!;
+    const range = document.createRange();
+    range.setStart(text, 4);
+    range.setEnd(text, 13);
+    const made = wrapRange(range, tagElement(document, tag, 1700000000000));
+    expect(made?.outerHTML).toMatch(
+      /^<span class="beat-marker bm-plant" data-bm-type="plant" data-bm-id="pp-1" data-bm-label="Key" data-bm-color="#14b8a6" data-bm-iid="bm-1700000000000-[0-9a-z]{4}">brass key<\/span>$/,
+    );
+    expect(root.textContent).toBe('The brass key lay there.');
+  });
+
+  it.each([
+    [
+      'crosses the end of an element',
+      (p: Element) => [p.firstChild!, 2, p.querySelector('b')!.firstChild!, 2],
+    ],
+    ['is empty', (p: Element) => [p.firstChild!, 2, p.firstChild!, 2]],
+  ] as const)('tags nothing when the selection %s', (_name, ends) => {
+    const root = surface('<p>one <b>two</b> three</p>');
+    const [startNode, startOffset, endNode, endOffset] = ends(root.querySelector('p')!);
+    const range = document.createRange();
+    range.setStart(startNode as Node, startOffset as number);
+    range.setEnd(endNode as Node, endOffset as number);
+    const before = root.innerHTML;
+    expect(wrapRange(range, tagElement(document, tag, 1))).toBeNull();
+    expect(root.innerHTML).toBe(before);
+  });
+
+  it('removes a tag and keeps its text joined with the text around it', () => {
+    const root = surface('<p>a <span class="beat-marker bm-sq">b</span> c</p>');
+    removeTag(root.querySelector('.beat-marker')!);
+    expect(root.innerHTML).toBe('<p>a b c</p>');
+    expect(root.querySelector('p')!.childNodes.length).toBe(1);
+  });
+
+  it('refuses a colour that is not #rrggbb', () => {
+    expect(tagElement(document, { ...tag, colour: 'red;x' }, 1).getAttribute('data-bm-color')).toBe(
+      '#64748b',
+    );
   });
 });

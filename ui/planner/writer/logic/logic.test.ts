@@ -5,13 +5,24 @@ import type { BeatSnapshot } from './snapshots';
 import {
   defaultSnapshotLabel,
   readSnapshotList,
+  relocateSnapshotLists,
   renamedSnapshot,
+  revertSnapshotMoves,
   shownSnapshots,
   withSnapshot,
   withoutSnapshot,
 } from './snapshots';
 import { cycleScriptClass, doubleQuoteFor, toggledScriptClass } from './typing';
 import { countWords, readingTime, wordLabel } from './words';
+import {
+  characterTagId,
+  newCharacterNote,
+  newKnowledgeItem,
+  newMotivation,
+  newPlant,
+  newStoryQuestion,
+  withEntry,
+} from './storyTags';
 
 describe('word count and reading time', () => {
   it.each([
@@ -249,5 +260,116 @@ describe('snapshot lists', () => {
   it('labels a version with its local hour and minute', () => {
     const at = new Date(2026, 0, 2, 9, 5).getTime();
     expect(defaultSnapshotLabel(at)).toBe('Snapshot 09:05');
+  });
+});
+
+describe('records made by story tags', () => {
+  const at = { slot: 3, stack: 1, boardId: 'b1' };
+  const now = 1700000000000;
+
+  it('makes a knowledge item named by the text cut to 60 characters, on the beat', () => {
+    const text = 'x'.repeat(70);
+    const item = newKnowledgeItem(`  ${text} `, 'reveal', at, now);
+    expect(item).toMatchObject({
+      name: `${'x'.repeat(60)}…`,
+      notes: text,
+      type: 'reveal',
+      status: 'open',
+      raisedAt: 3,
+      stages: [3],
+      resolvedAt: null,
+      stackIdx: 1,
+    });
+    expect(item.id).toMatch(/^kn-1700000000000-[0-9a-z]+$/);
+  });
+
+  it('makes questions and plants on the slot of this board', () => {
+    expect(newStoryQuestion('Who lit the fire?', 'central', at, now)).toMatchObject({
+      text: 'Who lit the fire?',
+      raisedAt: 3,
+      answeredAt: null,
+      stages: [],
+      plannerIds: ['b1'],
+    });
+    expect(newPlant('Brass key', 'object', at, now)).toMatchObject({
+      name: 'Brass key',
+      plantedAt: 3,
+      payoffAt: null,
+      appearances: [],
+    });
+  });
+
+  it('adds an entry to a character list without touching the others or the prototype', () => {
+    const fear = newMotivation('fear', 'the dark', now);
+    const before = { Ann: [fear] };
+    const after = withEntry(before, '__proto__', newMotivation('habits', 'hums', now));
+    expect(Object.keys(after)).toEqual(['Ann', '__proto__']);
+    expect(before).toEqual({ Ann: [fear] });
+    expect(newCharacterNote('habits', ' hums ', 3, now)).toMatchObject({
+      category: 'habits',
+      text: 'hums',
+      sceneRefs: [3],
+    });
+    expect(({} as Record<string, unknown>).hums).toBeUndefined();
+    expect(withEntry(after, 'Ann', newMotivation('need', 'rest', now)).Ann).toHaveLength(2);
+    expect(characterTagId('Ann  Marie')).toBe('char-ann-marie');
+  });
+});
+
+describe('versions follow their beats', () => {
+  const who = { boardId: 'b1', firstBoardId: 'b1' };
+  const v = (ts: number, board?: string): BeatSnapshot => ({
+    ts,
+    label: 'x',
+    html: '',
+    ...(board ? { board } : {}),
+  });
+  const P = 'qyl:snap:';
+
+  it.each([
+    [
+      'a slot inserted before',
+      (slot: number, beat: number | null) => ({ slot: slot >= 1 ? slot + 1 : slot, beat }),
+      { [`${P}0:-1`]: [v(1)], [`${P}2:0`]: [v(2)] },
+    ],
+    [
+      'a beat removed',
+      (slot: number, beat: number | null) => (slot === 1 && beat === 0 ? null : { slot, beat }),
+      { [`${P}0:-1`]: [v(1)] },
+    ],
+    [
+      'a beat moved to another stack',
+      (slot: number, beat: number | null) =>
+        slot === 1 && beat === 0 ? { slot: 0, beat: 0 } : { slot, beat },
+      { [`${P}0:-1`]: [v(1)], [`${P}0:0`]: [v(2)] },
+    ],
+  ])('%s', (_name, relocate, expected) => {
+    const lists = { [`${P}0:-1`]: [v(1)], [`${P}1:0`]: [v(2)] };
+    expect(relocateSnapshotLists(lists, P, relocate, who).lists).toEqual(expected);
+  });
+
+  it("moves only the shown board's versions and says where each went", () => {
+    const lists = { [`${P}0:-1`]: [v(3, 'b2'), v(2, 'b1'), v(1)] };
+    const swap = (slot: number, beat: number | null) => ({ slot: slot === 0 ? 1 : 0, beat });
+    const result = relocateSnapshotLists(lists, P, swap, who);
+    expect(result.lists).toEqual({ [`${P}0:-1`]: [v(3, 'b2')], [`${P}1:-1`]: [v(2, 'b1'), v(1)] });
+    expect(result.moves).toEqual([
+      { entry: v(2, 'b1'), from: `${P}0:-1`, to: `${P}1:-1` },
+      { entry: v(1), from: `${P}0:-1`, to: `${P}1:-1` },
+    ]);
+  });
+
+  it('takes moves back exactly, keeping versions saved since', () => {
+    const start = { [`${P}0:-1`]: [v(2)], [`${P}1:0`]: [v(1)] };
+    const removeBeat = (slot: number, beat: number | null) =>
+      slot === 1 && beat === 0 ? null : { slot: slot === 0 ? 2 : slot, beat };
+    const moved = relocateSnapshotLists(start, P, removeBeat, who);
+    expect(moved.lists).toEqual({ [`${P}2:-1`]: [v(2)] });
+    const since = { ...moved.lists, [`${P}2:-1`]: [v(9), v(2)] };
+    expect(revertSnapshotMoves(since, moved.moves)).toEqual({
+      [`${P}2:-1`]: [v(9)],
+      [`${P}0:-1`]: [v(2)],
+      [`${P}1:0`]: [v(1)],
+    });
   });
 });

@@ -93,3 +93,91 @@ export function renamedSnapshot(
       : entry,
   );
 }
+
+/** Where each moved version went: its identity, the key it left and the key it took. */
+export interface SnapshotMove {
+  entry: BeatSnapshot;
+  from: string;
+  to: string | null;
+}
+
+/**
+ * The shown board's versions carried to where their beats went, given one relocation. Versions
+ * of a removed beat go (their move records where they came from, so undo can bring them back);
+ * other boards' versions stay where they are.
+ */
+export function relocateSnapshotLists(
+  lists: Readonly<Record<string, BeatSnapshot[]>>,
+  prefix: string,
+  relocate: (slot: number, beat: number | null) => { slot: number; beat: number | null } | null,
+  who: BoardIdentity,
+): { lists: Record<string, BeatSnapshot[]>; moves: SnapshotMove[] } {
+  const out: Record<string, BeatSnapshot[]> = {};
+  const moves: SnapshotMove[] = [];
+  const put = (key: string, entry: BeatSnapshot) => {
+    if (!Object.prototype.hasOwnProperty.call(out, key)) {
+      Object.defineProperty(out, key, {
+        value: [],
+        enumerable: true,
+        writable: true,
+        configurable: true,
+      });
+    }
+    out[key].push(entry);
+  };
+  for (const key of Object.keys(lists)) {
+    const match = new RegExp(
+      `^${prefix.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}(\\d+):(-?\\d+)$`,
+    ).exec(key);
+    for (const entry of lists[key]) {
+      if (!match || !ownedBy(entry, who.boardId, who.firstBoardId)) {
+        put(key, entry);
+        continue;
+      }
+      const stack = Number(match[2]);
+      const to = relocate(Number(match[1]), stack < 0 ? null : stack);
+      if (!to) {
+        moves.push({ entry, from: key, to: null });
+        continue;
+      }
+      const target = snapshotKey(prefix, to.slot, to.beat === null ? -1 : to.beat);
+      if (target !== key) moves.push({ entry, from: key, to: target });
+      put(target, entry);
+    }
+  }
+  for (const key of Object.keys(out)) out[key].sort((a, b) => b.ts - a.ts);
+  return { lists: out, moves };
+}
+
+/** The lists with moves taken back, newest move first: each version returns where it was. */
+export function revertSnapshotMoves(
+  lists: Readonly<Record<string, BeatSnapshot[]>>,
+  moves: readonly SnapshotMove[],
+): Record<string, BeatSnapshot[]> {
+  const out: Record<string, BeatSnapshot[]> = {};
+  for (const key of Object.keys(lists)) {
+    Object.defineProperty(out, key, {
+      value: [...lists[key]],
+      enumerable: true,
+      writable: true,
+      configurable: true,
+    });
+  }
+  for (const move of [...moves].reverse()) {
+    if (move.to !== null && Object.prototype.hasOwnProperty.call(out, move.to)) {
+      out[move.to] = out[move.to].filter((entry) => entry.ts !== move.entry.ts);
+    }
+    if (!Object.prototype.hasOwnProperty.call(out, move.from)) {
+      Object.defineProperty(out, move.from, {
+        value: [],
+        enumerable: true,
+        writable: true,
+        configurable: true,
+      });
+    }
+    if (!out[move.from].some((entry) => entry.ts === move.entry.ts))
+      out[move.from].push(move.entry);
+  }
+  for (const key of Object.keys(out)) out[key].sort((a, b) => b.ts - a.ts);
+  return out;
+}
