@@ -1,7 +1,7 @@
 // One card in the drawer: dragged onto the board or clicked in; its actions show on hover.
 import type { DragEvent, KeyboardEvent } from 'react';
 import type { PlannerCard } from '../../model';
-import { cardColour } from './lensColours';
+import { DotColumns, cardColour, plannerCardLevels } from '../../../library';
 import type { DropSide } from './favouriteOrder';
 
 export interface DrawerCardProps {
@@ -25,6 +25,11 @@ function meta(card: PlannerCard): string {
   return [card.techniqueNumber, card.categoryName]
     .filter((part) => part && part !== '—')
     .join(' · ');
+}
+
+function hasLevels(card: PlannerCard): boolean {
+  const levels = plannerCardLevels(card);
+  return levels.speed + levels.demand + levels.tension > 0;
 }
 
 export function DrawerCard(props: DrawerCardProps) {
@@ -59,7 +64,11 @@ export function DrawerCard(props: DrawerCardProps) {
       <span className="qd-card-lens" aria-hidden="true" />
       <span className="qd-card-body">
         <span className="qd-card-name">{card.name}</span>
-        {meta(card) && <span className="qd-card-meta">{meta(card)}</span>}
+        {(meta(card) || hasLevels(card)) && (
+          <span className="qd-card-meta">
+            {meta(card)} <DotColumns levels={plannerCardLevels(card)} />
+          </span>
+        )}
         {caption && <span className="qd-card-caption">{caption}</span>}
       </span>
       <span className="qd-card-actions">

@@ -3,9 +3,14 @@
 import type { DragEvent, KeyboardEvent, ReactNode, Ref } from 'react';
 import type { PlannerCard } from '../../model';
 import { psychIdOf } from '../../model';
-import { usePsychFavourites } from '../../../shell';
 import type { SearchState } from './cardSearch';
-import { cardColour } from './lensColours';
+import {
+  DotColumns,
+  FavouriteButton,
+  PsychFavouriteButton,
+  cardColour,
+  plannerCardLevels,
+} from '../../../library';
 import { templateMeta } from './templateHits';
 import type { TemplateHit } from './templateHits';
 
@@ -49,7 +54,6 @@ function cardMeta(card: PlannerCard): string {
 
 export function SearchResults(props: SearchResultsProps) {
   const { toolCards, templates, service } = props;
-  const psychFavourites = usePsychFavourites();
 
   const row = (card: PlannerCard, meta: string, extra?: ReactNode) => {
     const added = props.isAdded(card);
@@ -69,7 +73,11 @@ export function SearchResults(props: SearchResultsProps) {
         <span className="qs-lens" aria-hidden="true" />
         <span className="qs-row-body">
           <span className="qs-row-name">{card.name}</span>
-          {meta && <span className="qs-row-meta">{meta}</span>}
+          {meta && (
+            <span className="qs-row-meta">
+              {meta} <DotColumns levels={plannerCardLevels(card)} />
+            </span>
+          )}
         </span>
         <span className="qs-row-hint" aria-hidden={!added}>
           {added ? '✓ Added' : 'click or drag →'}
@@ -79,24 +87,16 @@ export function SearchResults(props: SearchResultsProps) {
     );
   };
 
-  const saveButton = (card: PlannerCard) => {
-    const key = psychIdOf(card.id);
-    const saved = psychFavourites.isPsychFavourite(key);
-    return (
-      <button
-        type="button"
-        className={`qs-save${saved ? ' is-saved' : ''}`}
-        aria-pressed={saved}
-        title={saved ? 'Remove from favourites' : 'Add to favourites'}
-        onClick={(event) => {
-          event.stopPropagation();
-          psychFavourites.togglePsychFavourite(key);
-        }}
-      >
-        ♥ save
-      </button>
-    );
-  };
+  // The family's hearts: a technique on the favourites, a psych card on the psych favourites.
+  const heart = (card: PlannerCard) => (
+    <span className="qs-save">
+      {card.id > 0 ? (
+        <FavouriteButton id={card.id} />
+      ) : (
+        <PsychFavouriteButton id={psychIdOf(card.id)} />
+      )}
+    </span>
+  );
 
   const nothingLocal = toolCards.length === 0 && templates.length === 0;
   const nothingFound =
@@ -135,12 +135,12 @@ export function SearchResults(props: SearchResultsProps) {
       )}
       {service && service.techniques.length > 0 && (
         <Group title="Techniques">
-          {service.techniques.map((card) => row(card, cardMeta(card)))}
+          {service.techniques.map((card) => row(card, cardMeta(card), heart(card)))}
         </Group>
       )}
       {service && service.psych.length > 0 && (
         <Group title="Psychology">
-          {service.psych.map((card) => row(card, cardMeta(card), saveButton(card)))}
+          {service.psych.map((card) => row(card, cardMeta(card), heart(card)))}
         </Group>
       )}
       {service === null && (

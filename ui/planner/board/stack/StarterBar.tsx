@@ -5,6 +5,7 @@ import type { PlannerCard } from '../../model';
 import { BUILT_IN_CARDS, STARTER_CARD_IDS } from '../../model';
 import { usePopoverDismiss } from '../../workspace';
 import { beginDrag, endDrag } from '../dnd/dragSession';
+import { cardColour } from '../../../library';
 
 const STARTERS: PlannerCard[] = STARTER_CARD_IDS.map(
   (id) => BUILT_IN_CARDS.find((card) => card.id === id) as PlannerCard,
@@ -59,7 +60,7 @@ export function StarterBar({
           key={card.id}
           type="button"
           className="sm-starter-card"
-          style={{ ['--lens' as string]: card.lensColor ?? '#94a3b8' }}
+          style={{ ['--lens' as string]: cardColour(card) }}
           title={`${card.name} — drag to arc or click to add`}
           draggable
           onDragStart={(event) => beginDrag(event, { kind: 'fav', card })}

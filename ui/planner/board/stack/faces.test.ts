@@ -35,6 +35,21 @@ describe('card faces', () => {
     expect(faceColour('#654321')).toEqual({ accent: '#654321', fill: null });
   });
 
+  it.each([
+    [{ lensColor: '#b45309', categoryName: 'Stakes Design' }, '#b45309'],
+    // Most catalogue cards carry no colour of their own: their category decides.
+    [{ lensColor: null, categoryName: 'Plot Mechanics' }, '#f97316'],
+    [{ lensColor: 'tomato', categoryName: 'Irony' }, '#2563eb'],
+    [{ lensColor: null, categoryName: 'Unknown' }, '#94a3b8'],
+  ])('draw a card %j in %s, and an unknown card neutral', (colours, lens) => {
+    const card = { id: 1, name: 'Card', techniqueNumber: '1', definition: '', ...colours };
+    const withCards = { ...board, slotIds: [1, null], slotStacks: [[1], null] } as PlannerBoard;
+    const found = () => card as never;
+    expect(sceneFace(withCards, 0, found).lens).toBe(lens);
+    expect(beatFace(withCards, 0, 0, found).lens).toBe(lens);
+    expect(sceneFace(withCards, 0, lookup).lens).toBe('#94a3b8');
+  });
+
   it('are the same only when everything they show is the same', () => {
     const face = beatFace(board, 0, 0, lookup);
     expect(sameFace(face, beatFace(board, 0, 0, lookup))).toBe(true);

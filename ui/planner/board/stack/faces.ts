@@ -3,6 +3,7 @@
 import type { CardId, PlannerBoard, PlannerCard } from '../../model';
 import { builtInCardName } from '../../model';
 import { plainText } from '../logic';
+import { cardColour } from '../../../library';
 
 export interface FaceColour {
   /** A stripe along the card's top edge. */
@@ -68,7 +69,7 @@ export function sceneFace(board: PlannerBoard, slot: number, lookup: CardLookup)
   return {
     cardId: id,
     name: cardName(id, card),
-    lens: card?.lensColor ?? NEUTRAL_LENS,
+    lens: card ? cardColour(card) : NEUTRAL_LENS,
     title: text(board.titles?.[slot]) ?? '',
     text: synopsis || plainText(board.notes?.[slot]),
     status: statusLabel(board.statuses?.[slot]),
@@ -90,7 +91,7 @@ export function beatFace(
   return {
     cardId: id,
     name: cardName(id, card),
-    lens: card?.lensColor ?? NEUTRAL_LENS,
+    lens: card ? cardColour(card) : NEUTRAL_LENS,
     title: text(board.stackTitles?.[slot]?.[beat]) ?? '',
     text: plainText(board.stackNotes?.[slot]?.[beat]),
     status: statusLabel(board.stackStatuses?.[slot]?.[beat]),
