@@ -84,9 +84,10 @@ TEST(AssetStorePack, RejectsMalformedPacks) {
 
 namespace {
 
-TEST(AppRoutes, AnswerOnlyGetsAndGiveTheLaunchFileOnlyToTheInterface) {
+TEST(AppRoutes, AnswerOnlyGetsAndGiveFilesOnlyToTheInterface) {
     const QUrl page(QStringLiteral("app://quillory/planner"));
     const QUrl launch(QStringLiteral("app://quillory/~launch-file"));
+    const QUrl file(QStringLiteral("app://quillory/~file?path=%2Fhome%2Fw%2FStory.qlry"));
     struct Case {
         QUrl url;
         QByteArray method;
@@ -103,6 +104,10 @@ TEST(AppRoutes, AnswerOnlyGetsAndGiveTheLaunchFileOnlyToTheInterface) {
         {launch, "GET", QUrl(), AppRoute::Refused},
         {launch, "GET", QUrl(QStringLiteral("https://example.com")), AppRoute::Refused},
         {launch, "GET", QUrl(QStringLiteral("app://elsewhere")), AppRoute::Refused},
+        {file, "GET", page, AppRoute::File},
+        {file, "GET", QUrl(), AppRoute::Refused},
+        {file, "GET", QUrl(QStringLiteral("https://example.com")), AppRoute::Refused},
+        {file, "POST", page, AppRoute::Refused},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(routeOf(c.url, c.method, c.initiator), c.route)

@@ -160,6 +160,43 @@ TEST_F(FileAccessTest, LinksWithinItsFoldersStayUsable) {
 
 // The writer itself never follows a link, whatever it is handed: a link planted after the scope
 // check cannot redirect the write.
+TEST_F(FileAccessTest, RemovesOnlyItsOwnFiles) {
+    FileAccess files({data_});
+    QDir().mkpath(data_ + QStringLiteral("/folder"));
+    const QString own = data_ + QStringLiteral("/mrw-prose-v1-demo.json");
+    writeRaw(own, "{}");
+    const QString chosen = outside_ + QStringLiteral("/Story.qlry");
+    writeRaw(chosen, "story");
+    files.grant(chosen);
+    const QString secret = outside_ + QStringLiteral("/secret.txt");
+    ASSERT_TRUE(QFile::link(secret, data_ + QStringLiteral("/link.json")));
+    ASSERT_TRUE(QFile::link(outside_, data_ + QStringLiteral("/escape")));
+
+    EXPECT_EQ(std::get<bool>(files.removeOwn(own)), true);
+    EXPECT_FALSE(QFileInfo::exists(own));
+    EXPECT_EQ(std::get<bool>(files.removeOwn(own)), false);
+    // A link goes, what it points to stays.
+    EXPECT_EQ(std::get<bool>(files.removeOwn(data_ + QStringLiteral("/link.json"))), true);
+    EXPECT_EQ(readRaw(secret), QByteArray("secret"));
+    for (const QString& path : {
+             chosen,  // granted to read and write, never to delete
+             secret,
+             data_ + QStringLiteral("/escape/secret.txt"),
+             data_ + QStringLiteral("/../outside/secret.txt"),
+             data_,
+             data_ + QStringLiteral("/folder"),
+             data_ + QStringLiteral("/."),
+             QStringLiteral("relative.json"),
+             QString(),
+         }) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_TRUE(failed(files.removeOwn(path)));
+    }
+    EXPECT_EQ(readRaw(chosen), QByteArray("story"));
+    EXPECT_EQ(readRaw(secret), QByteArray("secret"));
+    EXPECT_TRUE(QFileInfo(data_ + QStringLiteral("/folder")).isDir());
+}
+
 TEST_F(FileAccessTest, TheAtomicWriterDoesNotFollowLinks) {
     QDir().mkpath(data_);
     ASSERT_TRUE(QFile::link(outside_ + QStringLiteral("/x.txt"), data_ + QStringLiteral("/late")));

@@ -141,15 +141,20 @@ int main(int argc, char** argv) {
 
     // Served as UTF-8 whatever its encoding, decoded as the bridge's reads decode it. A file that
     // cannot be read is not served: the page then reads it through the bridge, which says why.
-    const LaunchFileReader launchFile = [&services]() -> std::optional<QByteArray> {
-        const QString path = DeepLinks::localPath(services.deepLinks.launchUrls().value(0));
+    const PageFileReader readFile = [&services](const QString& path) -> std::optional<QByteArray> {
         if (path.isEmpty()) return std::nullopt;
         const FileResult<QByteArray> read = services.files.read(path);
         if (const auto* bytes = std::get_if<QByteArray>(&read)) return textFileAsUtf8(*bytes);
         return std::nullopt;
     };
+    const PageFiles pageFiles{
+        [&services, readFile] {
+            return readFile(DeepLinks::localPath(services.deepLinks.launchUrls().value(0)));
+        },
+        readFile,
+    };
     std::unique_ptr<QWebEngineProfile> profile(createWebProfile(
-        context->assets, {paths.dataDir, contentBaseUrl(options), launchFile}, nullptr));
+        context->assets, {paths.dataDir, contentBaseUrl(options), pageFiles}, nullptr));
     // Every page's bridge runs the host commands; its outside links go to the system's opener.
     PageServices pageServices;
     pageServices.runCommand = [&services](HostWindow& caller, const QString& name,

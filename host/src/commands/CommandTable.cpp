@@ -71,6 +71,8 @@ std::vector<CommandSpec> buildTable() {
          {{QStringLiteral("path"), String}, {QStringLiteral("recursive"), Bool}},
          &h::fsMkdir},
         {QStringLiteral("fs_exists"), {{QStringLiteral("path"), String}}, &h::fsExists},
+        // Only files of the app's own folders; true when one was removed.
+        {QStringLiteral("fs_remove_file"), {{QStringLiteral("path"), String}}, &h::fsRemoveFile},
         {QStringLiteral("path_app_local_data_dir"), {}, &h::pathAppLocalDataDir},
         {QStringLiteral("path_app_config_dir"), {}, &h::pathAppConfigDir},
 

@@ -4,12 +4,14 @@
 // a write outside them.
 #include "commands/FileAccess.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 
 #include "commands/AtomicWrite.h"
@@ -164,6 +166,35 @@ FileResult<bool> FileAccess::exists(const QString& path) const {
     const auto resolved = authorise(path);
     if (!resolved) return denied(path);
     return QFileInfo::exists(*resolved);
+}
+
+FileResult<bool> FileAccess::removeOwn(const QString& path) const {
+    // Only the folder is resolved: the last component is what is removed, so a link there goes
+    // and its target stays.
+    const QString cleaned = QDir::isAbsolutePath(path) ? QDir::cleanPath(path) : QString();
+    const qsizetype slash = cleaned.lastIndexOf(QLatin1Char('/'));
+    const QString name = slash < 0 ? QString() : cleaned.mid(slash + 1);
+    if (name.isEmpty() || name == QLatin1String("..")) return denied(path);
+    const QString folder = resolve(slash == 0 ? QStringLiteral("/") : cleaned.left(slash));
+    const bool inScope = !folder.isEmpty() &&
+                         std::any_of(roots_.begin(), roots_.end(), [&folder](const QString& root) {
+                             return isWithin(folder, root);
+                         });
+    if (!inScope) return denied(path);
+    const UniqueFd dir = openFolderNoFollow(folder);
+    if (!dir.valid()) return failed("remove", path, systemErrorText(errno));
+    const QByteArray entry = QFile::encodeName(name);
+    struct stat status {};
+    if (::fstatat(dir.get(), entry.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT) return false;
+        return failed("remove", path, systemErrorText(errno));
+    }
+    if (S_ISDIR(status.st_mode)) return failed("remove", path, systemErrorText(EISDIR));
+    if (::unlinkat(dir.get(), entry.constData(), 0) != 0) {
+        if (errno == ENOENT) return false;
+        return failed("remove", path, systemErrorText(errno));
+    }
+    return true;
 }
 
 }  // namespace quillory

@@ -35,6 +35,10 @@ class FileAccess {
 
     FileResult<Done> makeDirectory(const QString& path, bool recursive) const;
     FileResult<bool> exists(const QString& path) const;
+    // Deletes one file of the app's own folders (a granted path is the user's and is never
+    // deleted). A link is removed itself, never what it points to; a folder is refused. True
+    // when a file was removed, false when there was none.
+    FileResult<bool> removeOwn(const QString& path) const;
 
     // The absolute path with `.`, `..` and every symbolic link resolved, a link whose target does
     // not exist included (it resolves to that target): what is checked against the scope is where

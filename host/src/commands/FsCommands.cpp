@@ -98,6 +98,11 @@ void fsExists(CommandContext& context, const QJsonObject& args, const Reply& rep
               [](bool exists) { return QJsonValue(exists); });
 }
 
+void fsRemoveFile(CommandContext& context, const QJsonObject& args, const Reply& reply) {
+    replyWith(context.services.files.removeOwn(pathArg(args)), reply,
+              [](bool removed) { return QJsonValue(removed); });
+}
+
 void pathAppLocalDataDir(CommandContext& context, const QJsonObject&, const Reply& reply) {
     reply(CommandResult::success(context.services.paths.dataDir));
 }

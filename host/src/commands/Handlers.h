@@ -30,6 +30,7 @@ void fsWriteTextAbort(CommandContext&, const QJsonObject&, const Reply&);
 void fsWriteBinaryFile(CommandContext&, const QJsonObject&, const Reply&);
 void fsMkdir(CommandContext&, const QJsonObject&, const Reply&);
 void fsExists(CommandContext&, const QJsonObject&, const Reply&);
+void fsRemoveFile(CommandContext&, const QJsonObject&, const Reply&);
 void pathAppLocalDataDir(CommandContext&, const QJsonObject&, const Reply&);
 void pathAppConfigDir(CommandContext&, const QJsonObject&, const Reply&);
 

@@ -2,6 +2,7 @@
 #include "shell/AppScheme.h"
 
 #include <QBuffer>
+#include <QUrlQuery>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 
@@ -32,13 +33,26 @@ bool isAppUrl(const QUrl& url) {
 
 AppRoute routeOf(const QUrl& url, const QByteArray& method, const QUrl& initiator) {
     if (!isAppUrl(url) || method != "GET") return AppRoute::Refused;
-    if (url.path() != QLatin1String(kLaunchFileRoute)) return AppRoute::Asset;
-    return isAppUrl(initiator) ? AppRoute::LaunchFile : AppRoute::Refused;
+    AppRoute route = AppRoute::Asset;
+    if (url.path() == QLatin1String(kLaunchFileRoute)) route = AppRoute::LaunchFile;
+    if (url.path() == QLatin1String(kFileRoute)) route = AppRoute::File;
+    if (route == AppRoute::Asset) return route;
+    return isAppUrl(initiator) ? route : AppRoute::Refused;
 }
 
-AppSchemeHandler::AppSchemeHandler(const AssetStore& assets, LaunchFileReader launchFile,
-                                   QObject* parent)
-    : QWebEngineUrlSchemeHandler(parent), assets_(assets), launchFile_(std::move(launchFile)) {}
+AppSchemeHandler::AppSchemeHandler(const AssetStore& assets, PageFiles files, QObject* parent)
+    : QWebEngineUrlSchemeHandler(parent), assets_(assets), files_(std::move(files)) {}
+
+// Any failure is the page's to report: it reads the file through the bridge then, which tells
+// it why.
+void AppSchemeHandler::replyWithFile(QWebEngineUrlRequestJob* job,
+                                     const std::optional<QByteArray>& text) {
+    if (text) {
+        replyWith(job, QByteArrayLiteral("application/json"), *text);
+    } else {
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+    }
+}
 
 void AppSchemeHandler::replyWith(QWebEngineUrlRequestJob* job, const QByteArray& mimeType,
                                  const QByteArray& data) {
@@ -54,15 +68,13 @@ void AppSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
         case AppRoute::Refused:
             job->fail(QWebEngineUrlRequestJob::RequestDenied);
             return;
-        case AppRoute::LaunchFile: {
-            // Any failure is the page's to report: it reads the file through the bridge then,
-            // which tells it why.
-            const std::optional<QByteArray> text = launchFile_ ? launchFile_() : std::nullopt;
-            if (text) {
-                replyWith(job, QByteArrayLiteral("application/json"), *text);
-            } else {
-                job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-            }
+        case AppRoute::LaunchFile:
+            replyWithFile(job, files_.launchFile ? files_.launchFile() : std::nullopt);
+            return;
+        case AppRoute::File: {
+            const QString path =
+                QUrlQuery(url).queryItemValue(QStringLiteral("path"), QUrl::FullyDecoded);
+            replyWithFile(job, files_.file && !path.isEmpty() ? files_.file(path) : std::nullopt);
             return;
         }
         case AppRoute::Asset:

@@ -1,5 +1,5 @@
 // The app:// scheme: serves the embedded interface files, and to the interface's own pages the
-// file the application was launched with.
+// file the application was launched with and the files they may read.
 #pragma once
 
 #include <QWebEngineUrlSchemeHandler>
@@ -25,28 +25,40 @@ bool isAppUrl(const QUrl& url);
 // megabytes.
 inline constexpr char kLaunchFileRoute[] = "/~launch-file";
 
+// A file the page may read (one the user chose, or of the app's own folders), named by the
+// "path" query item: "/~file?path=/home/w/Story.qlry". For the same reason as the launch file,
+// a long project is read this way, by a worker off the page's thread.
+inline constexpr char kFileRoute[] = "/~file";
+
 // The text of the file the application was launched with, as UTF-8; nullopt when there is none
 // or it cannot be read.
 using LaunchFileReader = std::function<std::optional<QByteArray>()>;
+// The text of the file at an absolute path, as UTF-8, if the page may read it; nullopt otherwise.
+using PageFileReader = std::function<std::optional<QByteArray>(const QString& path)>;
 
-enum class AppRoute { Asset, LaunchFile, Refused };
-// What a request asks for: only GETs of app:// addresses are answered, and the launch file only
-// to requests made by the interface's own pages.
+struct PageFiles {
+    LaunchFileReader launchFile;
+    PageFileReader file;
+};
+
+enum class AppRoute { Asset, LaunchFile, File, Refused };
+// What a request asks for: only GETs of app:// addresses are answered, and files only to
+// requests made by the interface's own pages.
 AppRoute routeOf(const QUrl& url, const QByteArray& method, const QUrl& initiator);
 
 class AppSchemeHandler : public QWebEngineUrlSchemeHandler {
     Q_OBJECT
   public:
-    AppSchemeHandler(const AssetStore& assets, LaunchFileReader launchFile,
-                     QObject* parent = nullptr);
+    AppSchemeHandler(const AssetStore& assets, PageFiles files, QObject* parent = nullptr);
     void requestStarted(QWebEngineUrlRequestJob* job) override;
 
   private:
     void replyWith(QWebEngineUrlRequestJob* job, const QByteArray& mimeType,
                    const QByteArray& data);
+    void replyWithFile(QWebEngineUrlRequestJob* job, const std::optional<QByteArray>& text);
 
     const AssetStore& assets_;
-    LaunchFileReader launchFile_;
+    PageFiles files_;
 };
 
 }  // namespace quillory

@@ -52,7 +52,7 @@ QWebEngineProfile* createWebProfile(const AssetStore& assets, const WebProfileOp
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     profile->setUrlRequestInterceptor(new RequestGuard(profile));
     profile->installUrlSchemeHandler(kAppScheme,
-                                     new AppSchemeHandler(assets, options.launchFile, profile));
+                                     new AppSchemeHandler(assets, options.files, profile));
     profile->scripts()->insert(documentScript(QStringLiteral("qwebchannel"), webChannelSource()));
     profile->scripts()->insert(
         documentScript(QStringLiteral("quillory-settings"), settingsSource(options)));

@@ -13,9 +13,9 @@ namespace quillory {
 class AssetStore;
 
 struct WebProfileOptions {
-    QString dataDir;              // local storage and cookies persist under it
-    QString contentBaseUrl;       // handed to the interface before its scripts run
-    LaunchFileReader launchFile;  // served to the interface's pages
+    QString dataDir;         // local storage and cookies persist under it
+    QString contentBaseUrl;  // handed to the interface before its scripts run
+    PageFiles files;         // served to the interface's pages
 };
 
 QWebEngineProfile* createWebProfile(const AssetStore& assets, const WebProfileOptions& options,
