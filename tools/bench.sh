@@ -15,6 +15,10 @@ echo "== Working storage with a long project =="
 npx vite-node e2e/bench/persistence.bench.ts
 
 echo
+echo "== Opening a long document =="
+npx vite-node e2e/bench/opening.bench.ts
+
+echo
 echo "== Project model =="
 npx vite-node ui/planner/model/bench/model.bench.ts
 

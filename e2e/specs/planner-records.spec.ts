@@ -4,11 +4,13 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { isDeepStrictEqual } from 'node:util';
 import { makeDirs } from '../harness/app';
 import { SCENES, longProject } from '../harness/longProject';
 import type { RunningApp } from '../harness/app';
 import { leaveAndReturn, openPlanner, projectOpen, start } from '../harness/planner';
 import { RECORD_SAMPLES } from '../../ui/planner/workspace/storage/recordSamples';
+import { emptyRecords } from '../../ui/planner/model/recordTable';
 
 let app: RunningApp | undefined;
 afterEach(async () => {
@@ -104,6 +106,102 @@ describe('project records in working storage', () => {
     await leaveAndReturn(app);
     await projectOpen(app);
     await expectEverything(app);
+  });
+
+  it('a hard kill at any moment after edits of every record loses no record that was kept, and Save writes what came back', async () => {
+    const dirs = makeDirs();
+    const chosen = join(dirs.root, 'Campaign.qlry');
+    app = await start({ dirs });
+    await openPlanner(app);
+    await newProject(app);
+    app.scriptDialogs([{ path: chosen }]);
+    await app.page.evaluate(() => window.dispatchEvent(new CustomEvent('host-file-save-as')));
+    await expect.poll(() => app!.page.title()).toBe('Campaign.qlry — Quillory');
+    // The project and its file binding are on disk a moment after the save.
+    const dataDir = await app.invoke<string>('path_app_local_data_dir');
+    const onDisk = (file: string, text: string) =>
+      existsSync(join(dataDir, file)) && readFileSync(join(dataDir, file), 'utf8').includes(text);
+    await expect
+      .poll(
+        () =>
+          onDisk('mrw-session-v1.json', 'Campaign.qlry') &&
+          onDisk('mrw-planners-v1.json', '"planners"'),
+        { timeout: 1000 },
+      )
+      .toBe(true);
+
+    // Each round sets every record to the other of its two values and renames the board, then
+    // the process is killed that long after: each record must come back as it was before the
+    // edit or after it, whole; from a second on, after it.
+    const empty = emptyRecords() as unknown as Record<string, unknown>;
+    let before: Record<string, unknown> = empty;
+    let name = await app.page.evaluate(() => window.__quilloryPlanner!.state.board!.name);
+    for (const [round, delay] of [0, 40, 300, 1200, 3000].entries()) {
+      const target = round % 2 === 0 ? RECORD_SAMPLES : empty;
+      const renamed = `Round ${round}`;
+      await app.page.evaluate(
+        ([values, n]) => {
+          const ws = window.__quilloryPlanner!;
+          for (const [record, value] of Object.entries(values)) {
+            ws.setRecord(record as never, value as never);
+          }
+          ws.editBoard((state) => ({ ...state, board: { ...state.board, name: n } }));
+        },
+        [target, renamed] as const,
+      );
+      await new Promise((resolve) => setTimeout(resolve, delay));
+      await app.kill('SIGKILL');
+
+      app = await start({ dirs });
+      await openPlanner(app);
+      await leaveAndReturn(app);
+      await projectOpen(app);
+      const back = await app.page.evaluate(() => {
+        const { records, board } = window.__quilloryPlanner!.state;
+        return { records: records as unknown as Record<string, unknown>, name: board!.name };
+      });
+      for (const record of Object.keys(RECORD_SAMPLES)) {
+        const kept = [before[record], target[record as keyof typeof target]];
+        const value = back.records[record];
+        expect({ delay, record, kept: kept.some((v) => isDeepStrictEqual(v, value)) }).toEqual({
+          delay,
+          record,
+          kept: true,
+        });
+        if (delay >= 1000)
+          expect({ delay, record, value }).toEqual({ delay, record, value: kept[1] });
+      }
+      expect([name, renamed]).toContain(back.name);
+      await expect.poll(() => app!.page.title()).toContain('Campaign.qlry');
+
+      // Save writes exactly what came back. (The host lets the page write only files chosen in
+      // this run: after the restart, Save asks for the file again.)
+      app.scriptDialogs([{ path: chosen }]);
+      const asked = app.dialogRequests().length;
+      await app.page.evaluate(() => window.dispatchEvent(new CustomEvent('host-file-save')));
+      await expect
+        .poll(
+          async () => {
+            const saving = await app!.page.evaluate(() => window.__quilloryPlanner!.state.unsaved);
+            return app!.dialogRequests().length > asked && !saving;
+          },
+          { timeout: 5000 },
+        )
+        .toBe(true);
+      expect(app.dialogRequests().at(-1)).toMatchObject({ kind: 'save', defaultPath: chosen });
+      const saved = JSON.parse(readFileSync(chosen, 'utf8')) as Record<string, unknown> & {
+        planners: Array<{ name: string }>;
+      };
+      expect(saved.planners[0].name).toBe(back.name);
+      for (const record of Object.keys(RECORD_SAMPLES)) {
+        expect({ record, value: saved[record] ?? empty[record] }).toEqual({
+          record,
+          value: back.records[record],
+        });
+      }
+      before = back.records;
+      name = back.name;
+    }
   });
 
   it('SIGTERM with unsaved work exits at once, and the work comes back unsaved', async () => {

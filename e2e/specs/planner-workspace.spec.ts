@@ -2,12 +2,13 @@
 // restoring after a restart and after a hard kill, Open of a bad file, closing the window with
 // unsaved work, demos and a full local storage.
 import { afterEach, describe, expect, it } from 'vitest';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { spawn } from 'node:child_process';
 import { appBinary, makeDirs } from '../harness/app';
 import type { RunningApp } from '../harness/app';
 import { leaveAndReturn, openPlanner, navigate, relaunch, start } from '../harness/planner';
+import { SCENES, longProject } from '../harness/longProject';
 
 let app: RunningApp | undefined;
 afterEach(async () => {
@@ -139,6 +140,36 @@ describe('planner workspace', () => {
       .toContain(`Could not read ${gone}: No such file or directory`);
   });
 
+  it('opens a long document read off the page, showing how far it has come', async () => {
+    app = await start();
+    await openPlanner(app);
+    const file = join(app.dirs.root, 'The Long Crossing.qlry');
+    // ~12 MB: past the length read in place, so a worker fetches and reads it.
+    writeFileSync(file, longProject(1_700_000));
+    await app.page.evaluate(() => {
+      const seen: string[] = ((window as { __reading?: string[] }).__reading = []);
+      new MutationObserver(() => {
+        const status = document.querySelector('.planner-file-reading');
+        if (status?.textContent) seen.push(status.textContent);
+      }).observe(document.body, { subtree: true, childList: true, characterData: true });
+    });
+    app.scriptDialogs([{ path: file }]);
+    await menuEvent(app, 'host-file-open');
+    await expect
+      .poll(() => boardButton(app!).textContent(), { timeout: 30000 })
+      .toContain('The Long Crossing');
+    const shown = await app.page.evaluate(() => {
+      const { board, binding } = window.__quilloryPlanner!.state;
+      return { slots: board!.slotIds.length, file: binding?.name, last: board!.notes?.[1999] };
+    });
+    expect(shown.file).toBe('The Long Crossing.qlry');
+    expect(shown.slots).toBeGreaterThanOrEqual(SCENES);
+    expect(shown.last).toBe(JSON.parse(readFileSync(file, 'utf8')).planners[0].notes[1999]);
+    const seen = await app.page.evaluate(() => (window as { __reading?: string[] }).__reading!);
+    expect(seen[0]).toMatch(/^Opening “The Long Crossing\.qlry”… \d+%$/);
+    expect(await app.page.locator('.planner-file-reading').count()).toBe(0);
+  });
+
   it('asks before the window closes on unsaved work, again after a cancelled save', async () => {
     app = await start();
     await openPlanner(app);
@@ -194,6 +225,31 @@ describe('planner workspace', () => {
     expect(saved.planners[0].id).toBe('demo-hamlet');
     // The beat texts the stored registry leaves out are in the document.
     expect(saved.planners[0].stackNotes.some((notes) => Array.isArray(notes))).toBe(true);
+  });
+
+  it('leaves no keys or files of the demos it showed once another project is open', async () => {
+    app = await start();
+    await openPlanner(app);
+    const dataDir = await app.invoke<string>('path_app_local_data_dir');
+    for (const [event, name] of [
+      ['host-demo-hamlet', 'Hamlet'],
+      ['host-demo-oz', 'Oz'],
+      ['host-demo-1984', '1984'],
+    ]) {
+      await menuEvent(app, event);
+      await expect.poll(() => boardButton(app!).textContent()).toContain(name);
+    }
+    const demoFiles = () => readdirSync(dataDir).filter((file) => file.includes('demo-'));
+    // The demo on show keeps its own; the two before it are gone.
+    await expect
+      .poll(() => demoFiles().length > 0 && demoFiles().every((file) => file.includes('demo-1984')))
+      .toBe(true);
+    await newProject(app);
+    await expect.poll(demoFiles).toEqual([]);
+    const demoKeys = await app.page.evaluate(() =>
+      Object.keys(localStorage).filter((key) => key.includes('demo-')),
+    );
+    expect(demoKeys).toEqual([]);
   });
 
   it('shows the quota notice when local storage is full, and the mirror keeps the work', async () => {

@@ -102,6 +102,8 @@ export interface HostCommands {
   fs_write_binary_file: { args: { path: string; base64: string }; result: null };
   fs_mkdir: { args: { path: string; recursive: boolean }; result: null };
   fs_exists: { args: { path: string }; result: boolean };
+  /** Deletes a file of the app's own folders (never a file the user chose); true if one was there. */
+  fs_remove_file: { args: { path: string }; result: boolean };
   path_app_local_data_dir: { args: Record<string, never>; result: string };
   path_app_config_dir: { args: Record<string, never>; result: string };
 

@@ -202,17 +202,28 @@ export async function hostSaveFile(
  * show.
  */
 export async function hostOpenFile(): Promise<OpenedFile | null> {
-  let path: string | null;
+  const path = await hostChooseProjectFile();
+  if (path === null) return null;
+  return { name: fileNameOf(path), path, content: await hostReadTextFile(path) };
+}
+
+/** The open panel for a project file: the chosen path, or null when cancelled or not shown. */
+export async function hostChooseProjectFile(): Promise<string | null> {
   try {
-    path = await askOpenPath(PROJECT_FILTER);
+    return await askOpenPath(PROJECT_FILTER);
   } catch (error) {
     console.error('Host open error:', error);
     return null;
   }
-  if (path === null) return null;
+}
+
+/**
+ * The text of a file the page may read. Rejects with an Error whose message is the host's,
+ * naming the file and the reason.
+ */
+export async function hostReadTextFile(path: string): Promise<string> {
   try {
-    const content = await invoke('fs_read_text_file', { path });
-    return { name: fileNameOf(path), path, content };
+    return await invoke('fs_read_text_file', { path });
   } catch (error) {
     console.error('Host open error:', error);
     throw error instanceof Error ? error : new Error(`Could not read ${path}: ${String(error)}`);
@@ -355,6 +366,16 @@ export async function hostReadJson(fileName: string): Promise<unknown> {
     return JSON.parse(await invoke('fs_read_text_file', { path })) as unknown;
   } catch {
     return null;
+  }
+}
+
+/** Deletes a file of the local data directory; a file that is not there is no error. */
+export async function hostRemoveDataFile(fileName: string): Promise<void> {
+  try {
+    const { path } = await localDataPath(fileName);
+    await invoke('fs_remove_file', { path });
+  } catch (error) {
+    console.error('Host remove file error:', error);
   }
 }
 

@@ -4,7 +4,6 @@ import {
   BEAT_SNAPSHOT_PREFIX,
   REGISTRY_KEY,
   newProjectBoard,
-  readDocument,
   recordsOf,
   serialiseDocumentInPieces,
 } from '../../model';
@@ -12,16 +11,20 @@ import type {
   PlannerBoard,
   ProjectRecords,
   ReadDocumentFailure,
+  ReadDocumentResult,
   ReadDocumentSuccess,
 } from '../../model';
 import { invoke } from '../../../platform/host';
 import { removeStorage, storageKeys } from '../../../platform/storage';
 import {
-  hostOpenFile,
+  hostChooseProjectFile,
   hostReadLaunchFileText,
+  hostReadTextFile,
   hostSaveFile,
   hostWriteToPath,
 } from '../../../shell';
+import { UnreadableFile, readDocumentFile, readDocumentText } from '../reading';
+import type { ReadProgress } from '../reading';
 import { demoProject } from '../demos/demoProject';
 import { loadDemoData } from '../demos/demoIndex';
 import { suggestedFileName } from '../logic/suggestedName';
@@ -32,6 +35,7 @@ import type { Workspace } from '../state/workspace';
 import {
   PROJECT_CLOSED_KEY,
   discardProject,
+  discardProjectFiles,
   removeKeys,
   storeJson,
   storeText,
@@ -43,7 +47,7 @@ import {
 } from '../storage/workingStorage';
 import { writeWaitingRegistry } from '../storage/persistence';
 import { projectDocument } from './projectDocument';
-import { restoreStoredProject, storedWorkingCopy } from './restore';
+import { restoreStoredProject, storedProjectBoardIds, storedWorkingCopy } from './restore';
 
 export const OPEN_FAILED_MESSAGE =
   'Failed to open file. It may be corrupted or from an incompatible version.';
@@ -61,6 +65,29 @@ type Command = () => Promise<void>;
 export type UnsavedChoice = 'cancel' | 'discard' | 'save';
 
 /** The file name at the end of a path. */
+/** The host's own account of why a file could not be read. */
+class HostReadError extends Error {}
+
+/**
+ * The document at `path`, fetched and read off the page's thread. When the host does not serve
+ * it, the bridge reads it, and either says why it cannot or hands over its text.
+ */
+async function readChosenFile(path: string, progress: ReadProgress): Promise<ReadDocumentResult> {
+  const bridgeRead = async (at: string): Promise<string> => {
+    try {
+      return await hostReadTextFile(at);
+    } catch (error) {
+      throw new HostReadError(error instanceof Error ? error.message : String(error));
+    }
+  };
+  try {
+    return await readDocumentFile(path, bridgeRead, progress);
+  } catch (error) {
+    if (!(error instanceof UnreadableFile)) throw error;
+    return readDocumentText(await bridgeRead(path), progress);
+  }
+}
+
 function baseName(path: string): string {
   return path.slice(path.lastIndexOf('/') + 1);
 }
@@ -292,7 +319,12 @@ export class FileCommands {
     const seen = { board: this.state.board, records: this.state.records };
     const text = await this.documentText();
     const first = this.state.boards[0] ?? this.state.board;
-    const saved = await hostSaveFile(text, suggestedFileName(first?.name));
+    // A bound file the host no longer lets the page write (it was chosen before a restart) is
+    // offered again, where it is.
+    const saved = await hostSaveFile(
+      text,
+      this.state.binding?.path ?? suggestedFileName(first?.name),
+    );
     if (!saved) return false;
     this.markSaved(seen, { binding: { path: saved.path, name: saved.name }, demo: false });
     return true;
@@ -308,9 +340,20 @@ export class FileCommands {
     discardProject(this.state.namespace, this.openBoardIds());
   }
 
+  /**
+   * The files of the project being replaced (the open one, or the one a restart left in
+   * storage) go, except those of boards the incoming project keeps; queued before anything the
+   * incoming project writes, so none of its files is removed after it was written.
+   */
+  private async releaseProjectFiles(keepBoardIds: readonly string[]): Promise<void> {
+    const ids = this.state.open ? this.openBoardIds() : await storedProjectBoardIds();
+    discardProjectFiles(ids, keepBoardIds);
+  }
+
   /** Steps shared by New Project and New from template once the boards exist. */
   private async startProject(boards: PlannerBoard[], records: ProjectRecords): Promise<void> {
     const ids = boards.map((board) => board.id);
+    await this.releaseProjectFiles(ids);
     sweepStrays(ids[0], ids);
     sweepPhotos(ids);
     removeStorage(PROJECT_CLOSED_KEY);
@@ -344,6 +387,7 @@ export class FileCommands {
   /** Take a read document: the old project's storage goes, the document's is written. */
   private async takeDocument(read: ReadDocumentSuccess, binding: FileBinding): Promise<void> {
     const { effects } = read;
+    await this.releaseProjectFiles(read.project.planners.map((board) => board.id));
     this.discardOpenProject();
     if (effects.clearBeatSnapshots) {
       removeKeys(storageKeys().filter((key) => key.startsWith(BEAT_SNAPSHOT_PREFIX)));
@@ -364,24 +408,36 @@ export class FileCommands {
 
   open(): Promise<void> {
     return this.openingChoice(async () => {
-      let file;
+      const path = await hostChooseProjectFile();
+      if (path === null) return;
+      const name = baseName(path);
+      let read: ReadDocumentResult;
       try {
-        file = await hostOpenFile();
+        read = await this.reading(name, (progress) => readChosenFile(path, progress));
       } catch (error) {
         // The chosen file could not be read: the host's message names it and says why.
         this.ws.showMessage(
-          error instanceof Error && error.message ? error.message : OPEN_FAILED_MESSAGE,
+          error instanceof HostReadError && error.message ? error.message : OPEN_FAILED_MESSAGE,
         );
+        if (!(error instanceof HostReadError)) console.error('Open error:', error);
         return;
       }
-      if (!file) return;
-      const read = readDocument(file.content);
       if (!read.ok) {
         this.ws.showMessage(failureMessage(read));
         return;
       }
-      await this.takeDocument(read, { path: file.path, name: file.name });
+      await this.takeDocument(read, { path, name });
     });
+  }
+
+  /** Run a read of the document `name`, its progress shown while it lasts. */
+  private async reading<T>(name: string, read: (progress: ReadProgress) => Promise<T>): Promise<T> {
+    this.ws.showReading({ name, fraction: 0 });
+    try {
+      return await read((fraction) => this.ws.showReading({ name, fraction }));
+    } finally {
+      this.ws.showReading(null);
+    }
   }
 
   /**
@@ -392,9 +448,12 @@ export class FileCommands {
     return this.guarded('opening', async () => {
       try {
         const path = pathFromFileUrl(url);
-        const content = await (text ?? invoke('fs_read_text_file', { path }));
-        performance.mark(OPEN_MARKS.fileRead);
-        const read = readDocument(content);
+        const read = await this.reading(baseName(path), async (progress) => {
+          if (!text) return readChosenFile(path, progress);
+          const content = await text;
+          performance.mark(OPEN_MARKS.fileRead);
+          return readDocumentText(content, progress);
+        });
         performance.mark(OPEN_MARKS.documentRead);
         if (!read.ok) {
           console.error('Deep-link file open error:', read.message);
@@ -416,6 +475,7 @@ export class FileCommands {
   closeProject(): Promise<void> {
     return this.guarded('closing', async () => {
       if (!this.state.open) return;
+      await this.releaseProjectFiles([]);
       this.discardOpenProject();
       sweepStrays(null, []);
       removeStorage(REGISTRY_KEY);
@@ -436,6 +496,7 @@ export class FileCommands {
       const { boards, records } = project;
       const ids = boards.map((board) => board.id);
       const ns = ids[0];
+      await this.releaseProjectFiles(ids);
       this.discardOpenProject();
       sweepStrays(ns, ids);
       sweepPhotos(ids);

@@ -152,6 +152,16 @@ export interface StoredWorkingCopy {
   unsaved: boolean;
 }
 
+/** The board ids of the project left in storage (first the one that names its records). */
+export async function storedProjectBoardIds(): Promise<string[]> {
+  await dataFilesSettled();
+  const raw = (await readDataFile(REGISTRY_FILE)) ?? readStorageJson(REGISTRY_KEY);
+  const planners = isRecord(raw) && Array.isArray(raw.planners) ? raw.planners : [];
+  return planners
+    .map((board: unknown) => (isRecord(board) ? board.id : undefined))
+    .filter((id): id is string => typeof id === 'string');
+}
+
 /**
  * The working copy left in storage, unless the project was closed. A copy stored without what
  * is known of its file (by an earlier version) counts as unsaved: asking once too often loses

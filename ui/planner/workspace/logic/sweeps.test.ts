@@ -1,6 +1,12 @@
 // Storage sweeps: which keys each sweep removes and which it must leave alone.
 import { describe, expect, it } from 'vitest';
-import { discardProjectKeys, orphanHistoryKeys, strayKeys, strayPhotoKeys } from './sweeps';
+import {
+  discardProjectFileNames,
+  discardProjectKeys,
+  orphanHistoryKeys,
+  strayKeys,
+  strayPhotoKeys,
+} from './sweeps';
 
 const NS = 'ns-1';
 
@@ -91,5 +97,24 @@ describe('sweeping strays', () => {
     expect(
       orphanHistoryKeys(['history_v1_ns_a', 'history_v1_ns_gone', 'mrw-x'], ['ns', 'a']),
     ).toEqual(['history_v1_ns_gone']);
+  });
+
+  it("names a replaced project's files, except those of boards the new project keeps", () => {
+    const files = discardProjectFileNames(['a', 'b'], ['b', 'c']);
+    expect(files).toEqual(
+      expect.arrayContaining([
+        'mrw-char-profiles-v1-a.json',
+        'mrw-stacknotes-v1-a.json',
+        'mrw-slotphotos-v1-a.json',
+        'mrw-prose-v1-a.json',
+        'mrw-prose-journal-v1-a.json',
+      ]),
+    );
+    expect(files.filter((file) => /-(b|c)\.json$/.test(file))).toEqual([]);
+    // The records are named by the first board: kept with it, even when other boards go.
+    const records = discardProjectFileNames(['a', 'b'], ['a']);
+    expect(records).toEqual(expect.arrayContaining(['mrw-prose-v1-b.json']));
+    expect(records.some((file) => file.endsWith('-a.json'))).toBe(false);
+    expect(discardProjectFileNames([], [])).toEqual([]);
   });
 });

@@ -3,7 +3,14 @@
 // owns are ever named: its records and view entries (from the record table), its boards' older
 // photo copies and revision histories. Every other key — the workspace's own, favourites, the
 // theme, whatever another feature keeps — is left alone.
-import { historyKey, projectKeyPrefixes, projectKeys } from '../../model';
+import {
+  boardFiles,
+  historyKey,
+  projectFiles,
+  projectKeyPrefixes,
+  projectKeys,
+  proseFiles,
+} from '../../model';
 
 const SLOT_PHOTOS_PREFIX = 'mrw-slotphotos-v1-';
 const STACK_PHOTOS_PREFIX = 'mrw-stackphotos-v1-';
@@ -61,4 +68,26 @@ export function strayPhotoKeys(keys: readonly string[], boardIds: readonly strin
 export function orphanHistoryKeys(keys: readonly string[], boardIds: readonly string[]): string[] {
   const ids = new Set(boardIds);
   return keys.filter((key) => key.startsWith(HISTORY_PREFIX) && !ids.has(key.split('_')[3] ?? ''));
+}
+
+/**
+ * The application-data files of a project that is being replaced, except those the project put
+ * in its place still uses: its records' files (named by its first board) and each board's
+ * photos, stack notes and prose.
+ */
+export function discardProjectFileNames(
+  boardIds: readonly string[],
+  keepBoardIds: readonly string[],
+): string[] {
+  const kept = new Set(keepBoardIds);
+  const files: string[] = [];
+  const namespace = boardIds[0];
+  if (namespace !== undefined && !kept.has(namespace)) {
+    files.push(...Object.values(projectFiles(namespace)));
+  }
+  for (const id of boardIds) {
+    if (kept.has(id)) continue;
+    files.push(...Object.values(boardFiles(id)), ...Object.values(proseFiles(id)));
+  }
+  return files;
 }

@@ -492,6 +492,18 @@ export class Workspace {
     this.store.update('view', { dialog });
   }
 
+  /** Show how far a document being read has come; null when it is done. */
+  showReading(reading: WorkspaceState['reading']): void {
+    const shown = this.state.reading;
+    // Whole per cents only: a read reports far more often than the page needs to redraw.
+    const same =
+      shown !== null &&
+      reading !== null &&
+      shown.name === reading.name &&
+      Math.floor(shown.fraction * 100) === Math.floor(reading.fraction * 100);
+    if (!same) this.store.update('view', { reading });
+  }
+
   showMessage(text: string): void {
     this.showDialog({ kind: 'message', text });
   }

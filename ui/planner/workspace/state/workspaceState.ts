@@ -46,6 +46,8 @@ export interface WorkspaceState {
   open: boolean;
   /** True while a document, demo or board is being put in place. */
   loading: boolean;
+  /** A document being read from its file, and how far (0 to 1). */
+  reading: { name: string; fraction: number } | null;
   /** The project's boards as stored; the shown board's edits reach this list 300 ms later. */
   boards: PlannerBoard[];
   /** The shown board, padded for display; null in the closed state. */
@@ -79,6 +81,7 @@ export function closedState(base?: Partial<WorkspaceState>): WorkspaceState {
   return {
     open: false,
     loading: false,
+    reading: null,
     boards: [],
     board: null,
     namespace: null,

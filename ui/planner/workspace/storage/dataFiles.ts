@@ -4,12 +4,15 @@
 // refers to reaches the disk before the registry does. A write asked for while another write of
 // the same file still waits replaces it, at the end of the queue, unless a write queued since
 // relies on it (`sealing`): a burst of keystrokes costs a few writes, not one per key.
+// Removing a file takes its place in the same queue, so a write asked for before it never
+// brings the file back, and one asked for after it does.
 import type { TextSource } from '../../../shell';
-import { hostReadJson, hostWriteJsonText } from '../../../shell';
+import { hostReadJson, hostRemoveDataFile, hostWriteJsonText } from '../../../shell';
 
 interface QueuedWrite {
   file: string;
-  text: () => TextSource;
+  /** The file's new text; null removes the file. */
+  text: (() => TextSource) | null;
   /** Later writes may rely on this one having been made: it is no longer replaced. */
   sealed: boolean;
   done: Promise<void>;
@@ -22,12 +25,30 @@ let running: Promise<void> | null = null;
 export interface DataFileWriteOptions {
   /** What is already on the queue must reach the disk before this write (nothing is replaced). */
   sealing?: boolean;
+  /**
+   * Writes asked for after this one may rely on it reaching the disk first: a later write of the
+   * same file is queued after them rather than taking this one's place.
+   */
+  keepPlace?: boolean;
 }
 
 /** Queue a write of `text` (made when the write is sent) to a file of the local data directory. */
 export function writeDataFileText(
   file: string,
   text: () => TextSource,
+  options: DataFileWriteOptions = {},
+): Promise<void> {
+  return enqueue(file, text, options);
+}
+
+/** Queue the removal of a file of the local data directory (nothing happens if it is absent). */
+export function removeDataFile(file: string): Promise<void> {
+  return enqueue(file, null);
+}
+
+function enqueue(
+  file: string,
+  text: (() => TextSource) | null,
   options: DataFileWriteOptions = {},
 ): Promise<void> {
   if (options.sealing) for (const write of queue) write.sealed = true;
@@ -38,7 +59,7 @@ export function writeDataFileText(
     const [earlier] = queue.splice(replaced, 1);
     void done.then(earlier.finish);
   }
-  queue.push({ file, text, sealed: false, done, finish });
+  queue.push({ file, text, sealed: options.keepPlace === true, done, finish });
   running ??= drain();
   return done;
 }
@@ -58,6 +79,14 @@ export function dataFileTextTime(): number {
 async function drain(): Promise<void> {
   for (let write = queue.shift(); write; write = queue.shift()) {
     const made = write.text;
+    if (made === null) {
+      try {
+        await hostRemoveDataFile(write.file);
+      } finally {
+        write.finish();
+      }
+      continue;
+    }
     const text = () => {
       const began = performance.now();
       const result = made();

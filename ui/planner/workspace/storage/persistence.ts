@@ -110,12 +110,41 @@ class LoadedRegistryWrite {
   }
 }
 
+function sessionChanged(next: WorkspaceState, previous: WorkspaceState): boolean {
+  return (
+    next.open !== previous.open ||
+    next.namespace !== previous.namespace ||
+    next.binding !== previous.binding ||
+    next.demo !== previous.demo ||
+    next.unsaved !== previous.unsaved ||
+    next.collaborator !== previous.collaborator
+  );
+}
+
+function writeSessionOf(next: WorkspaceState): void {
+  writeSession(
+    next.open && next.namespace
+      ? {
+          namespace: next.namespace,
+          binding: next.binding,
+          demo: next.demo,
+          unsaved: next.unsaved,
+          collaborator: next.collaborator,
+        }
+      : null,
+  );
+}
+
 function persist(
   next: WorkspaceState,
   previous: WorkspaceState,
   loaded: LoadedRegistryWrite,
 ): void {
   const { board } = next;
+  // An edit that makes the project unsaved: the flag reaches the disk before the edit does, so
+  // after a hard stop at any moment a kept edit is never taken for saved work.
+  const flagFirst = next.unsaved && !previous.unsaved && next.namespace === previous.namespace;
+  if (flagFirst) writeSessionOf(next);
   if (next.open && board && !next.loading) {
     if (next.lastChange === 'load') {
       forgetProse(next.boards.map((b) => b.id));
@@ -149,26 +178,10 @@ function persist(
       }
     }
   }
-  if (
-    next.open !== previous.open ||
-    next.namespace !== previous.namespace ||
-    next.binding !== previous.binding ||
-    next.demo !== previous.demo ||
-    next.unsaved !== previous.unsaved ||
-    next.collaborator !== previous.collaborator
-  ) {
-    writeSession(
-      next.open && next.namespace
-        ? {
-            namespace: next.namespace,
-            binding: next.binding,
-            demo: next.demo,
-            unsaved: next.unsaved,
-            collaborator: next.collaborator,
-          }
-        : null,
-    );
-  }
+  if (!flagFirst && sessionChanged(next, previous)) writeSessionOf(next);
+  // A project just saved to a file is restored with that file after a hard stop, even within
+  // the moment after it was put on the page: the registry write waiting since then is made now.
+  if (next.binding !== previous.binding && next.binding) loaded.flush();
   if (next.chapterView !== previous.chapterView) {
     storeText(CHAPTER_VIEW_KEY, next.chapterView ? '1' : '0');
   }

@@ -22,7 +22,13 @@ import {
   writeStorageJson,
 } from '../../../platform/storage';
 import { ARC_UPDATED_EVENT } from '../../../shell';
-import { discardProjectKeys, orphanHistoryKeys, strayKeys, strayPhotoKeys } from '../logic/sweeps';
+import {
+  discardProjectFileNames,
+  discardProjectKeys,
+  orphanHistoryKeys,
+  strayKeys,
+  strayPhotoKeys,
+} from '../logic/sweeps';
 
 export const QUOTA_EXCEEDED_EVENT = 'mrw-quota-exceeded';
 export const PROJECT_CLOSED_KEY = 'mrw-project-closed';
@@ -52,7 +58,13 @@ export function removeKeys(keys: Iterable<string>): void {
 }
 
 export { dataFilesSettled, readDataFile, writeDataFile } from './dataFiles';
-import { dataFilesSettled, readDataFile, writeDataFile, writeDataFileText } from './dataFiles';
+import {
+  dataFilesSettled,
+  readDataFile,
+  removeDataFile,
+  writeDataFile,
+  writeDataFileText,
+} from './dataFiles';
 import { leanRegistryBoards, proseWarmSteps } from './proseStore';
 
 /**
@@ -142,6 +154,14 @@ export function discardProject(namespace: string | null, boardIds: readonly stri
   if (namespace) removeKeys(discardProjectKeys(namespace, boardIds));
 }
 
+/** Remove the files of a replaced project that the project now in its place does not use. */
+export function discardProjectFiles(
+  boardIds: readonly string[],
+  keepBoardIds: readonly string[],
+): void {
+  for (const file of discardProjectFileNames(boardIds, keepBoardIds)) void removeDataFile(file);
+}
+
 export function sweepStrays(keepNamespace: string | null, keepBoardIds: readonly string[]): void {
   removeKeys(strayKeys(storageKeys(), keepNamespace, keepBoardIds));
 }
@@ -194,7 +214,8 @@ export interface StoredSession {
 export function writeSession(session: StoredSession | null): void {
   const text = JSON.stringify(session);
   storeText(SESSION_KEY, text);
-  void writeDataFile(SESSION_FILE, session, text);
+  // Writes made after it rely on it (an unsaved flag goes before the edit it flags).
+  void writeDataFileText(SESSION_FILE, () => text, { keepPlace: true });
 }
 
 /** The stored session of the project of `namespace`: the durable file first, then local storage. */

@@ -20,15 +20,37 @@ import { WorkspaceDialogs } from './WorkspaceDialogs';
 import { usePageEffects } from './usePageEffects';
 import './planner.css';
 
+/** A document being read: its name and how far reading has come, for a long one. */
+function ReadingStatus() {
+  const reading = useWorkspace((s) => s.reading);
+  if (!reading) return null;
+  const percent = Math.round(reading.fraction * 100);
+  return (
+    <span className="planner-file-reading" role="status">
+      Opening “{reading.name}”… {percent}%
+      <span className="planner-file-reading-bar" aria-hidden="true">
+        <span style={{ width: `${percent}%` }} />
+      </span>
+    </span>
+  );
+}
+
 function FileLabel() {
   const binding = useWorkspace((s) => s.binding);
   const collaborator = useWorkspace((s) => s.collaborator);
   const unsaved = useWorkspace((s) => s.unsaved);
   const demo = useWorkspace((s) => s.demo);
   const open = useWorkspace((s) => s.open);
-  if (!open) return <div className="planner-filebar" />;
+  if (!open) {
+    return (
+      <div className="planner-filebar">
+        <ReadingStatus />
+      </div>
+    );
+  }
   return (
     <div className="planner-filebar">
+      <ReadingStatus />
       <span className="planner-file-name">
         {binding?.name ??
           (demo ? 'Story example — Save As to keep your own copy' : 'Not saved to a file yet')}

@@ -1,0 +1,2 @@
+export { UnreadableFile, readDocumentFile, readDocumentText } from './documentReader';
+export type { ReadProgress } from './documentReader';
