@@ -313,7 +313,9 @@ export function BeatWriter(props: BeatWriterProps) {
           <>
             <header className="bw-header">
               <div className="bw-heading">
-                {request.techName && <span className="bw-tech">{request.techName}</span>}
+                {request.techName && request.techName !== request.title && (
+                  <span className="bw-tech">{request.techName}</span>
+                )}
                 <h2>{diff ? 'Changes this session' : request.title || 'Scene Notes'}</h2>
               </div>
               <CardModeButtons
