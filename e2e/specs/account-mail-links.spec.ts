@@ -90,7 +90,7 @@ describe.skipIf(contentServiceMissing)('account mail links', () => {
       headers: { 'Content-Type': 'application/json' },
       body: JSON.stringify({ email, password: PASSWORD }),
     });
-    expect(registered.status).toBe(201);
+    expect(registered.status).toBe(202);
     expect((await openLink(await service.mailedLink(email, '/verify'))).status).toBe(200);
 
     await navigate(app, '/forgot-password');

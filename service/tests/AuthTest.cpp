@@ -17,9 +17,9 @@ TEST_F(AuthTest, AccountLifeCycleFromRegistrationToDeletion) {
     auto reg = post(
         "/api/auth/register",
         {{"name", "  Mary Ann  "}, {"email", "  Mary.Ann@Example.COM "}, {"password", password}});
-    ASSERT_EQ(reg.status, 201) << reg.body.dump();
-    EXPECT_EQ(reg.body["user"]["email"], "mary.ann@example.com");
-    EXPECT_EQ(reg.body["user"]["name"], "Mary Ann");
+    ASSERT_EQ(reg.status, 202) << reg.body.dump();
+    // The answer says nothing about the account: it is the same for a taken address.
+    EXPECT_FALSE(reg.body.contains("user"));
     EXPECT_FALSE(reg.body.contains("token"));
 
     // Not verified yet: the right password is still refused.
@@ -47,6 +47,7 @@ TEST_F(AuthTest, AccountLifeCycleFromRegistrationToDeletion) {
 
     auto me = get("/api/auth/me", bearer(token));
     EXPECT_EQ(me.body["user"]["email"], "mary.ann@example.com");
+    EXPECT_EQ(me.body["user"]["name"], "Mary Ann");
     EXPECT_FALSE(me.body["user"].contains("passwordHash"));
     auto byCookie = get("/api/auth/me", {{"Cookie", "theme=dark; quillory_session=" + token}});
     EXPECT_EQ(byCookie.body["user"]["email"], "mary.ann@example.com");
@@ -80,11 +81,12 @@ TEST_F(AuthTest, AccountLifeCycleFromRegistrationToDeletion) {
                    {{"email", "mary.ann@example.com"}, {"password", "a much longer passphrase"}})
                   .status,
               401);
-    // The address is free again.
+    // The address is free again: registering it mails a new verification link.
     EXPECT_EQ(
         post("/api/auth/register", {{"email", "mary.ann@example.com"}, {"password", password}})
             .status,
-        201);
+        202);
+    EXPECT_NE(mailedToken("/verify"), verifyToken);
 }
 
 TEST_F(AuthTest, ShortSessionWithoutRememberMeExpires) {
@@ -100,7 +102,7 @@ TEST_F(AuthTest, VerificationLinksExpireAndWorkOnce) {
     ASSERT_EQ(
         post("/api/auth/register", {{"email", "late@example.com"}, {"password", "0123456789"}})
             .status,
-        201);
+        202);
     auto first = mailedToken("/verify");
     clock.advance(24 * 3600 + 1);
     auto expired = get("/api/auth/verify-email?token=" + *first);
@@ -182,8 +184,9 @@ TEST_F(AuthTest, RegistrationRules) {
         {{{"password", "0123456789"}}, 400},
         // Ten characters counted as characters, not bytes.
         {{{"email", "accent@example.com"}, {"password", "ééééééééé"}}, 400},
-        {{{"email", "taken@example.com"}, {"password", "0123456789"}}, 201},
-        {{{"email", " TAKEN@example.com"}, {"password", "0123456789"}}, 409},
+        {{{"email", "taken@example.com"}, {"password", "0123456789"}}, 202},
+        // A taken address is not revealed; its owner is mailed instead.
+        {{{"email", " TAKEN@example.com"}, {"password", "0123456789"}}, 202},
     };
     for (const auto& c : cases) {
         auto reply = post("/api/auth/register", c.body);

@@ -66,7 +66,7 @@ class MailLinkPagesTest : public TestService {
     // Registers and returns the mailed verification link.
     std::string registered(const std::string& email, const std::string& password) {
         EXPECT_EQ(post("/api/auth/register", {{"email", email}, {"password", password}}).status,
-                  201);
+                  202);
         return mailedLink("/verify").value_or("");
     }
 
@@ -338,7 +338,7 @@ TEST_F(MailLinkBaseTest, ConfiguredBaseNamesThePages) {
         ASSERT_EQ(
             post("/api/auth/register", {{"email", "base@example.com"}, {"password", "0123456789"}})
                 .status,
-            201);
+            202);
         post("/api/auth/forgot-password", {{"email", "base@example.com"}});
         auto verify = mailedLink(c.verifyPath);
         auto reset = mailedLink(c.resetPath);

@@ -134,7 +134,7 @@ std::string TestService::signedInUser(const std::string& email, const std::strin
                                       bool rememberMe) {
     auto reg = post("/api/auth/register",
                     {{"name", "Test Writer"}, {"email", email}, {"password", password}});
-    EXPECT_EQ(reg.status, 201) << reg.body.dump();
+    EXPECT_EQ(reg.status, 202) << reg.body.dump();
     auto token = mailedToken("/verify");
     EXPECT_TRUE(token.has_value());
     auto verified = get("/api/auth/verify-email?token=" + token.value_or(""));

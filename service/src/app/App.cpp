@@ -1,6 +1,9 @@
 // Order matters: schema first, then the seed, then caches built from the loaded catalogue.
 #include "app/App.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "domain/Secrets.h"
@@ -24,6 +27,12 @@ std::string ownAddress(const std::string& host, int port) {
     if (name.find(':') != std::string::npos) name = "[" + name + "]";
     return "http://" + name + ":" + std::to_string(port);
 }
+// The database holds password hashes and session digests. Created here as 0600 before SQLite
+// opens it, since SQLite gives its log files the mode of the database file.
+void createPrivately(const std::string& path) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+}
 }  // namespace
 
 App::App(Settings settings, const domain::Clock& clock)
@@ -38,6 +47,7 @@ App::App(Settings settings, const domain::Clock& clock)
     // A first start under a fresh data directory should not fail for want of the folder.
     auto dbFolder = std::filesystem::path(settings_.db).parent_path();
     if (!dbFolder.empty()) std::filesystem::create_directories(dbFolder);
+    createPrivately(settings_.db);
     {
         auto connection = pool_.acquire();
         store::Migrator(*connection).apply(store::embeddedMigrations());
@@ -47,11 +57,15 @@ App::App(Settings settings, const domain::Clock& clock)
     catalogue_->reload();
     auth_ = std::make_unique<domain::AuthService>(accountStore_, outbox_, clock_, throttle_,
                                                   passwords_);
-    accounts_ = std::make_unique<domain::AccountService>(accountStore_, passwords_);
+    visits_ = std::make_unique<domain::VisitLog>(accountStore_, clock_,
+                                                 settings_.visitRetentionDays * 24LL * 3600);
+    accounts_ = std::make_unique<domain::AccountService>(accountStore_, passwords_, throttle_,
+                                                         clock_, outbox_);
     http::ServerOptions options;
     options.workerThreads = settings_.threads;
     options.ioThreads = settings_.ioThreads;
     options.maxConnections = static_cast<std::size_t>(settings_.maxConnections);
+    options.trustedProxies = settings_.trustedProxies;
     server_ = std::make_unique<http::HttpServer>(routes(), settings_.origins, options);
 }
 
@@ -65,7 +79,7 @@ http::Router App::routes() {
     http::AccountRoutes::install(router, *auth_, *accounts_);
     http::MailLinkPages::install(router, *auth_, outbox_);
     http::SiteRoutes::install(router, settings_.announceVersion, settings_.downloadUrl, *auth_,
-                              accountStore_, clock_);
+                              *visits_);
     http::CatalogueRoutes::install(router, *catalogue_);
     http::NamesRoutes::install(router, catalogue_->names);
     return router;

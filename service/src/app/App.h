@@ -12,6 +12,7 @@
 #include "domain/Outbox.h"
 #include "domain/PasswordWork.h"
 #include "domain/SignInThrottle.h"
+#include "domain/VisitLog.h"
 #include "http/HttpServer.h"
 #include "store/ConnectionPool.h"
 #include "store/SqliteAccountStore.h"
@@ -46,6 +47,7 @@ class App {
     std::unique_ptr<domain::AuthService> auth_;
     std::unique_ptr<domain::AccountService> accounts_;
     std::unique_ptr<domain::Catalogue> catalogue_;
+    std::unique_ptr<domain::VisitLog> visits_;
     std::unique_ptr<http::HttpServer> server_;
     std::string seedReport_;
 };

@@ -34,20 +34,23 @@ int toPort(const std::string& v, const char* what, int min, int max) {
     return n;
 }
 
-std::vector<std::string> splitOrigins(const std::string& v) {
+std::vector<std::string> splitList(const std::string& v) {
     std::vector<std::string> out;
     std::stringstream in(v);
     std::string item;
     while (std::getline(in, item, ',')) {
         auto b = item.find_first_not_of(" \t");
         auto e = item.find_last_not_of(" \t");
-        if (b == std::string::npos) continue;
-        item = item.substr(b, e - b + 1);
-        if (item == "*") {
-            throw std::invalid_argument(
-                "--origins must list origins; \"*\" cannot be used with cookies");
-        }
-        out.push_back(item);
+        if (b != std::string::npos) out.push_back(item.substr(b, e - b + 1));
+    }
+    return out;
+}
+
+std::vector<std::string> splitOrigins(const std::string& v) {
+    auto out = splitList(v);
+    if (std::find(out.begin(), out.end(), "*") != out.end()) {
+        throw std::invalid_argument(
+            "--origins must list origins; \"*\" cannot be used with cookies");
     }
     return out;
 }
@@ -85,6 +88,15 @@ const std::vector<Option>& options() {
         {"--io-threads", "QUILLORY_CONTENT_IO_THREADS",
          "threads that read and write connections (default: one per core)",
          [](Settings& s, const std::string& v) { s.ioThreads = toPort(v, "--io-threads", 1, 64); }},
+        {"--trusted-proxies", "QUILLORY_CONTENT_TRUSTED_PROXIES",
+         "addresses of reverse proxies in front of the service, comma-separated; only their "
+         "X-Forwarded-For is believed (default: none)",
+         [](Settings& s, const std::string& v) { s.trustedProxies = splitList(v); }},
+        {"--visit-retention-days", "QUILLORY_CONTENT_VISIT_RETENTION_DAYS",
+         "days page-visit reports are kept (default 90)",
+         [](Settings& s, const std::string& v) {
+             s.visitRetentionDays = toPort(v, "--visit-retention-days", 1, 36500);
+         }},
         {"--max-connections", "QUILLORY_CONTENT_MAX_CONNECTIONS",
          "open connections served at once; more are answered 503 (default 1024)",
          [](Settings& s, const std::string& v) {

@@ -21,6 +21,8 @@ struct Settings {
     int threads = 16;
     int ioThreads = defaultIoThreads();
     int maxConnections = 1024;
+    std::vector<std::string> trustedProxies;
+    int visitRetentionDays = 90;
 
     // Flags win over the environment; throws std::invalid_argument with a message for the user.
     // Returns nullopt when --help was asked for.

@@ -1,8 +1,12 @@
 // Tokens leave the service only in answers and mail; the store sees their digests alone.
 #include "domain/AuthService.h"
 
+#include <iostream>
+
 #include "domain/AccountRules.h"
 #include "domain/ApiError.h"
+#include "domain/AuthLog.h"
+#include "domain/PasswordMail.h"
 #include "domain/Secrets.h"
 #include "domain/Text.h"
 
@@ -28,9 +32,8 @@ AuthService::AuthService(store::AccountStore& store, Outbox& outbox, const Clock
       passwords_(passwords),
       decoyHash_(Secrets::hashPassword(Secrets::newToken())) {}
 
-store::UserRecord AuthService::registerUser(const std::string& name, const std::string& email,
-                                            const std::string& password,
-                                            const std::string& client) {
+void AuthService::registerUser(const std::string& name, const std::string& email,
+                               const std::string& password, const std::string& client) {
     std::string address = AccountRules::normaliseEmail(email);
     std::string cleanName = AccountRules::normaliseName(name);
     AccountRules::checkPassword(password);
@@ -42,24 +45,46 @@ store::UserRecord AuthService::registerUser(const std::string& name, const std::
             "RATE_LIMITED", *wait);
     }
     registrations_.recordFailure(address, client, now);
-    auto id = store_.createUser(address, cleanName, passwords_.hash(password), now);
-    if (!id) throw ApiError(409, "An account with this email already exists.");
-    auto user = store_.userById(*id);
+    // The hash is computed for a taken address too, so the time taken does not tell them apart.
+    std::string token = Secrets::newToken();
+    auto id = store_.createUser(address, cleanName, passwords_.hash(password), now,
+                                {kVerifyKind, Secrets::tokenDigest(token), now + kVerifySeconds});
+    if (!id) {
+        if (mayMail(address, client)) mailRegistrationAttempt(address);
+        return;
+    }
     try {
-        sendVerification(*user);
+        mailVerification(address, token);
     } catch (const std::exception&) {
         // Without the mail the account could never be verified; let the writer try again cleanly.
         store_.deleteUser(*id);
         throw ApiError(503, "We could not send the verification email. Please try again later.");
     }
-    return *user;
+}
+
+void AuthService::mailRegistrationAttempt(const std::string& email) {
+    try {
+        outbox_.send(email, "Someone tried to create a Quillory account with your address",
+                     "Someone just tried to create a Quillory account with this email address, "
+                     "which already has one.\r\n\r\nIf it was you, sign in as usual; if you have "
+                     "forgotten your password, choose \"Forgot password?\" on the sign-in page."
+                     "\r\n\r\nIf it was not you, you can ignore this message. Nothing about "
+                     "your account has changed.\r\n");
+    } catch (const std::exception& e) {
+        // The caller's answer must not differ from a new address's, so this failure is only logged.
+        std::cerr << "quillory-content: account mail failed: " << e.what() << std::endl;
+    }
 }
 
 void AuthService::sendVerification(const store::UserRecord& user) {
     std::string token = Secrets::newToken();
     auto now = clock_.now();
     store_.issueToken(kVerifyKind, Secrets::tokenDigest(token), user.id, now, now + kVerifySeconds);
-    outbox_.send(user.email, "Verify your Quillory email address",
+    mailVerification(user.email, token);
+}
+
+void AuthService::mailVerification(const std::string& email, const std::string& token) {
+    outbox_.send(email, "Verify your Quillory email address",
                  "Welcome to Quillory.\r\n\r\nOpen this link to verify your email address:\r\n" +
                      outbox_.verificationLink(token) +
                      "\r\n\r\nThe link expires in 24 hours. If you did not create an account, "
@@ -71,6 +96,7 @@ SignIn AuthService::signIn(const std::string& email, const std::string& password
     auto now = clock_.now();
     std::string address = Text::lowerAscii(Text::trim(email));
     if (auto wait = throttle_.retryAfter(address, client, now)) {
+        AuthLog::event("sign-in refused while locked", std::nullopt, client);
         throw ApiError(
             429, "Too many sign-in attempts. Please wait " + minutesText(*wait) + " and try again.",
             "RATE_LIMITED", *wait);
@@ -80,9 +106,13 @@ SignIn AuthService::signIn(const std::string& email, const std::string& password
                    : (passwords_.verify(decoyHash_, password), false);
     if (!ok) {
         throttle_.recordFailure(address, client, now);
+        AuthLog::event("sign-in failed", user ? std::optional(user->id) : std::nullopt, client);
+        if (throttle_.retryAfter(address, client, now)) {
+            AuthLog::event("sign-in locked", user ? std::optional(user->id) : std::nullopt, client);
+        }
         throw ApiError::unauthorized("Invalid email or password.");
     }
-    throttle_.recordSuccess(address);
+    throttle_.recordSuccess(address, client);
     if (!user->emailVerified) {
         throw ApiError(403, "Please verify your email address before signing in.",
                        "EMAIL_NOT_VERIFIED");
@@ -93,6 +123,7 @@ SignIn AuthService::signIn(const std::string& email, const std::string& password
     result.expiresAt = now + result.lifetimeSeconds;
     result.user = *user;
     store_.createSession(Secrets::tokenDigest(result.token), user->id, now, result.expiresAt);
+    AuthLog::event("sign-in", user->id, client);
     return result;
 }
 
@@ -177,17 +208,20 @@ store::OneTimeToken AuthService::liveResetToken(const std::string& token) {
     return *found;
 }
 
-void AuthService::resetPassword(const std::string& token, const std::string& password) {
+void AuthService::resetPassword(const std::string& token, const std::string& password,
+                                const std::string& client) {
     AccountRules::checkPassword(password);
     auto found = liveResetToken(token);
     if (!store_.consumeToken(kResetKind, Secrets::tokenDigest(token), clock_.now())) {
         throw ApiError(400, "This reset link is invalid or has already been used.",
                        "TOKEN_INVALID");
     }
-    store_.setPasswordHash(found.userId, passwords_.hash(password));
-    // Whoever knew the old password is signed out everywhere; the mail proved the address too.
-    store_.deleteSessionsOf(found.userId, std::string());
+    // Whoever knew the old password is signed out everywhere, and every other link mailed before
+    // stops working; the mail proved the address too.
+    store_.replacePassword(found.userId, passwords_.hash(password), std::string());
     store_.markEmailVerified(found.userId);
+    if (auto user = store_.userById(found.userId)) PasswordMail::sendChanged(outbox_, user->email);
+    AuthLog::event("password reset", found.userId, client);
 }
 
 }  // namespace qc::domain

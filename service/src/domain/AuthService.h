@@ -24,9 +24,10 @@ class AuthService {
     AuthService(store::AccountStore& store, Outbox& outbox, const Clock& clock,
                 SignInThrottle& throttle, PasswordWork& passwords);
 
-    // client identifies the caller for throttling (its address).
-    store::UserRecord registerUser(const std::string& name, const std::string& email,
-                                   const std::string& password, const std::string& client);
+    // client identifies the caller for throttling (its address). Nothing tells the caller whether
+    // the address already had an account: its owner is mailed about the attempt instead.
+    void registerUser(const std::string& name, const std::string& email,
+                      const std::string& password, const std::string& client);
     // client identifies the caller for throttling (its address).
     SignIn signIn(const std::string& email, const std::string& password, bool rememberMe,
                   const std::string& client);
@@ -38,7 +39,8 @@ class AuthService {
     // Both answer the same whatever happens; client identifies the caller for the mail limit.
     void resendVerification(const std::string& email, const std::string& client);
     void forgotPassword(const std::string& email, const std::string& client);
-    void resetPassword(const std::string& token, const std::string& password);
+    void resetPassword(const std::string& token, const std::string& password,
+                       const std::string& client);
     // Throws the same refusal resetPassword would give the token, without using it up, so a reset
     // form can say a link is dead before anyone types a password into it.
     void checkResetToken(const std::string& token);
@@ -46,6 +48,8 @@ class AuthService {
   private:
     store::OneTimeToken liveResetToken(const std::string& token);
     void sendVerification(const store::UserRecord& user);
+    void mailVerification(const std::string& email, const std::string& token);
+    void mailRegistrationAttempt(const std::string& email);
     // True when another message to this address (or from this client) is allowed now.
     bool mayMail(const std::string& address, const std::string& client);
 
@@ -55,9 +59,9 @@ class AuthService {
     SignInThrottle& throttle_;
     PasswordWork& passwords_;
     // Every registration costs a hash and a mail, so one client may only try so many.
-    SignInThrottle registrations_{SignInThrottle::Limits{5, 10, 15 * 60}};
+    SignInThrottle registrations_{SignInThrottle::Limits{SignInThrottle::kNoLimit, 5, 10, 15 * 60}};
     // Caps account mail so the service cannot be used to flood someone's inbox.
-    SignInThrottle mailLimit_{SignInThrottle::Limits{3, 20, 15 * 60}};
+    SignInThrottle mailLimit_{SignInThrottle::Limits{SignInThrottle::kNoLimit, 3, 20, 15 * 60}};
     // Checked against when the address is unknown, so timing does not reveal which addresses exist.
     std::string decoyHash_;
 };

@@ -38,7 +38,10 @@ std::string Outbox::resetLink(const std::string& token) const {
 void Outbox::send(const std::string& to, const std::string& subject, const std::string& body) {
     namespace fs = std::filesystem;
     std::lock_guard lock(mutex_);
-    fs::create_directories(directory_);
+    // Messages hold live reset links: only the service's own user may read them.
+    if (fs::create_directories(directory_)) {
+        fs::permissions(directory_, fs::perms::owner_all, fs::perm_options::replace);
+    }
     auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
                       std::chrono::system_clock::now().time_since_epoch())
                       .count();
@@ -49,6 +52,8 @@ void Outbox::send(const std::string& to, const std::string& subject, const std::
     partial += ".part";
     {
         std::ofstream out(partial, std::ios::binary);
+        fs::permissions(partial, fs::perms::owner_read | fs::perms::owner_write,
+                        fs::perm_options::replace);
         out << "To: " << to << "\r\n"
             << "Subject: " << subject << "\r\n"
             << "Date: " << Text::isoTime(micros / 1000000) << "\r\n"

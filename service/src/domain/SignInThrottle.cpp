@@ -5,13 +5,23 @@ namespace qc::domain {
 
 SignInThrottle::SignInThrottle(Limits limits) : limits_(limits) {}
 
-std::optional<std::int64_t> SignInThrottle::waitFor(Failures& failures, std::size_t limit,
-                                                    std::int64_t now) {
+std::string SignInThrottle::pairKey(const std::string& address, const std::string& client) {
+    // A line break cannot occur in a normalised address, so pairs cannot collide.
+    return address + '\n' + client;
+}
+
+std::optional<std::int64_t> SignInThrottle::waitFor(Table& table, const std::string& key,
+                                                    std::size_t limit, std::int64_t now) {
+    if (limit == kNoLimit) return std::nullopt;
+    auto it = table.find(key);
+    if (it == table.end()) return std::nullopt;
+    auto& failures = it->second;
     while (!failures.empty() && failures.front() <= now - limits_.windowSeconds) {
         failures.pop_front();
     }
     if (failures.size() < limit) return std::nullopt;
-    return failures.front() + limits_.windowSeconds - now;
+    // The window reopens when the oldest failure that keeps the count at the limit drops out.
+    return failures[failures.size() - limit] + limits_.windowSeconds - now;
 }
 
 std::optional<std::int64_t> SignInThrottle::retryAfter(const std::string& address,
@@ -19,12 +29,10 @@ std::optional<std::int64_t> SignInThrottle::retryAfter(const std::string& addres
                                                        std::int64_t now) {
     std::lock_guard lock(mutex_);
     std::optional<std::int64_t> wait;
-    if (auto it = byAddress_.find(address); it != byAddress_.end()) {
-        wait = waitFor(it->second, limits_.perAddress, now);
-    }
-    if (auto it = byClient_.find(client); it != byClient_.end()) {
-        auto clientWait = waitFor(it->second, limits_.perClient, now);
-        if (clientWait && (!wait || *clientWait > *wait)) wait = clientWait;
+    for (auto candidate : {waitFor(byPair_, pairKey(address, client), limits_.perPair, now),
+                           waitFor(byAddress_, address, limits_.perAddress, now),
+                           waitFor(byClient_, client, limits_.perClient, now)}) {
+        if (candidate && (!wait || *candidate > *wait)) wait = candidate;
     }
     return wait;
 }
@@ -32,21 +40,22 @@ std::optional<std::int64_t> SignInThrottle::retryAfter(const std::string& addres
 void SignInThrottle::recordFailure(const std::string& address, const std::string& client,
                                    std::int64_t now) {
     std::lock_guard lock(mutex_);
-    if (byAddress_.size() + byClient_.size() > 10000) sweep(now);
-    byAddress_[address].push_back(now);
-    byClient_[client].push_back(now);
+    if (byPair_.size() + byAddress_.size() + byClient_.size() > 30000) sweep(now);
+    if (limits_.perPair != kNoLimit) byPair_[pairKey(address, client)].push_back(now);
+    if (limits_.perAddress != kNoLimit) byAddress_[address].push_back(now);
+    if (limits_.perClient != kNoLimit) byClient_[client].push_back(now);
 }
 
-void SignInThrottle::recordSuccess(const std::string& address) {
+void SignInThrottle::recordSuccess(const std::string& address, const std::string& client) {
     std::lock_guard lock(mutex_);
-    byAddress_.erase(address);
+    byPair_.erase(pairKey(address, client));
 }
 
 void SignInThrottle::sweep(std::int64_t now) {
-    for (auto* map : {&byAddress_, &byClient_}) {
-        for (auto it = map->begin(); it != map->end();) {
+    for (auto* table : {&byPair_, &byAddress_, &byClient_}) {
+        for (auto it = table->begin(); it != table->end();) {
             if (it->second.empty() || it->second.back() <= now - limits_.windowSeconds) {
-                it = map->erase(it);
+                it = table->erase(it);
             } else {
                 ++it;
             }

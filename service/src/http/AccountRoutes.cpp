@@ -32,13 +32,14 @@ void AccountRoutes::install(Router& router, domain::AuthService& auth,
     router.add("POST", "/api/account/change-password", [&auth, &accounts](Call& call) {
         auto session = requireSession(auth, call);
         auto body = call.body();
-        accounts.changePassword(session, body.text("currentPassword"), body.text("newPassword"));
+        accounts.changePassword(session, body.text("currentPassword"), body.text("newPassword"),
+                                call.clientAddress());
         call.send(json{{"success", true}, {"message", "Password updated."}});
     });
 
     router.add("DELETE", "/api/account/delete", [&auth, &accounts](Call& call) {
         auto session = requireSession(auth, call);
-        accounts.deleteAccount(session);
+        accounts.deleteAccount(session, call.clientAddress());
         call.clearSessionCookie();
         call.send(json{{"success", true}});
     });

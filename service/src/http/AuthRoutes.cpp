@@ -13,12 +13,14 @@ using nlohmann::json;
 void AuthRoutes::install(Router& router, domain::AuthService& auth) {
     router.add("POST", "/api/auth/register", [&auth](Call& call) {
         auto body = call.body();
-        auto user = auth.registerUser(body.optionalText("name").value_or(""), body.text("email"),
-                                      body.text("password"), call.clientAddress());
+        auth.registerUser(body.optionalText("name").value_or(""), body.text("email"),
+                          body.text("password"), call.clientAddress());
+        // The same answer whether or not the address already had an account.
         call.send(json{{"success", true},
-                       {"message", "Account created. Check your email to verify your address."},
-                       {"user", domain::UserView::of(user)}},
-                  201);
+                       {"message",
+                        "Check your email: we have sent you a link to finish setting up your "
+                        "account."}},
+                  202);
     });
 
     router.add("POST", "/api/auth/login", [&auth](Call& call) {
@@ -28,6 +30,8 @@ void AuthRoutes::install(Router& router, domain::AuthService& auth) {
         bool remember = body.flag("rememberMe", false);
         auto signIn = auth.signIn(email, password, remember, call.clientAddress());
         call.setSessionCookie(signIn.token, signIn.lifetimeSeconds);
+        // The answer carries the session token: no cache, shared or private, may keep it.
+        call.setHeader("Cache-Control", "no-store");
         call.send(json{{"success", true},
                        {"token", signIn.token},
                        {"expiresAt", domain::Text::isoTime(signIn.expiresAt)},
@@ -72,7 +76,7 @@ void AuthRoutes::install(Router& router, domain::AuthService& auth) {
 
     router.add("POST", "/api/auth/reset-password", [&auth](Call& call) {
         auto body = call.body();
-        auth.resetPassword(body.text("token"), body.text("password"));
+        auth.resetPassword(body.text("token"), body.text("password"), call.clientAddress());
         call.send(json{{"success", true}, {"message", "Your password has been updated."}});
     });
 }

@@ -85,7 +85,7 @@ std::vector<std::string> Call::credentials() const {
 }
 
 std::string Call::clientAddress() const {
-    return request_.remoteAddress;
+    return request_.client;
 }
 
 void Call::send(const std::string& jsonText, int status) {

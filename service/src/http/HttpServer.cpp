@@ -66,7 +66,7 @@ struct HttpServer::Network {
 };
 
 HttpServer::HttpServer(Router router, std::vector<std::string> origins, ServerOptions options)
-    : router_(std::move(router)), cors_(std::move(origins)) {
+    : router_(std::move(router)), cors_(std::move(origins)), clients_(options.trustedProxies) {
     auto context = std::make_shared<ServerContext>();
     context->options = options;
     context->handle = [this](Request& request) { return handle(request); };
@@ -82,6 +82,7 @@ HttpServer::~HttpServer() {
 Response HttpServer::handle(Request& request) const {
     Response response;
     try {
+        request.client = clients_.resolve(request.remoteAddress, request.header("X-Forwarded-For"));
         auto match = router_.match(request.method, request.path);
         // Pages opened from mail follow their own rules about where a form came from.
         bool answered = !match.page && cors_.handle(request, response);

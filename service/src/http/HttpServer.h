@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "http/ClientAddress.h"
 #include "http/Cors.h"
 #include "http/Message.h"
 #include "http/Router.h"
@@ -34,6 +35,7 @@ class HttpServer {
 
     Router router_;
     Cors cors_;
+    ClientAddress clients_;
     std::unique_ptr<Network> network_;
 };
 

@@ -145,7 +145,7 @@ void acceptResetForm(Call& call, domain::AuthService& auth, const domain::Outbox
             sendResetForm(call, 400, token, "Passwords do not match.");
             return;
         }
-        auth.resetPassword(token, password);
+        auth.resetPassword(token, password, call.clientAddress());
     } catch (const ApiError& e) {
         if (tokenRefusal(e)) {
             sendDeadResetLink(call, e);

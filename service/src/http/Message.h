@@ -21,6 +21,7 @@ struct Request {
     Fields headers;
     std::string body;
     std::string remoteAddress;
+    std::string client;  // the peer, or the client behind a trusted proxy
 
     bool hasHeader(std::string_view name) const { return findField(headers, name) != nullptr; }
     std::string header(std::string_view name) const;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 namespace qc::http {
 
@@ -21,6 +23,9 @@ struct ServerOptions {
     int bodySeconds = 10;                   // from the blank line to the body's last byte
     int idleSeconds = 30;                   // a kept-alive connection waiting for its next request
     int writeSeconds = 10;                  // for the answer to leave
+
+    // Reverse proxies whose X-Forwarded-For names the client; from anyone else it is ignored.
+    std::vector<std::string> trustedProxies;
 };
 
 }  // namespace qc::http

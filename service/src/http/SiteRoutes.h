@@ -4,16 +4,15 @@
 #include <string>
 
 #include "domain/AuthService.h"
+#include "domain/VisitLog.h"
 #include "http/Router.h"
-#include "store/AccountStore.h"
 
 namespace qc::http {
 
 class SiteRoutes {
   public:
     static void install(Router& router, const std::string& version, const std::string& downloadUrl,
-                        domain::AuthService& auth, store::AccountStore& accounts,
-                        const domain::Clock& clock);
+                        domain::AuthService& auth, domain::VisitLog& visits);
 };
 
 }  // namespace qc::http

@@ -15,8 +15,10 @@ SqliteAccountStore::SqliteAccountStore(ConnectionPool& pool) : pool_(pool) {}
 std::optional<std::int64_t> SqliteAccountStore::createUser(const std::string& email,
                                                            const std::string& name,
                                                            const std::string& passwordHash,
-                                                           std::int64_t now) {
+                                                           std::int64_t now,
+                                                           const NewToken& firstToken) {
     auto db = pool_.acquire();
+    Transaction tx(*db);
     auto q = db->prepare(
         "INSERT INTO users (email, name, password_hash, created_at) VALUES (?1, ?2, ?3, ?4) "
         "ON CONFLICT(email) DO NOTHING");
@@ -26,7 +28,10 @@ std::optional<std::int64_t> SqliteAccountStore::createUser(const std::string& em
         .bind(4, now)
         .run();
     if (db->changes() == 0) return std::nullopt;
-    return db->lastInsertId();
+    auto id = db->lastInsertId();
+    insertToken(*db, firstToken.kind, firstToken.tokenHash, id, now, firstToken.expiresAt);
+    tx.commit();
+    return id;
 }
 
 std::optional<UserRecord> SqliteAccountStore::readUser(Statement& q) {
@@ -63,12 +68,23 @@ void SqliteAccountStore::setName(std::int64_t userId, const std::string& name) {
         .run();
 }
 
-void SqliteAccountStore::setPasswordHash(std::int64_t userId, const std::string& hash) {
+void SqliteAccountStore::replacePassword(std::int64_t userId, const std::string& hash,
+                                         const std::string& keepSessionHash) {
     auto db = pool_.acquire();
+    Transaction tx(*db);
     db->prepare("UPDATE users SET password_hash = ?2 WHERE id = ?1")
         .bind(1, userId)
         .bind(2, std::string_view(hash))
         .run();
+    // A reset or verify link mailed before the change must not outlive it.
+    db->prepare("DELETE FROM account_tokens WHERE user_id = ?1 AND used_at IS NULL")
+        .bind(1, userId)
+        .run();
+    db->prepare("DELETE FROM sessions WHERE user_id = ?1 AND token_hash <> ?2")
+        .bind(1, userId)
+        .bind(2, std::string_view(keepSessionHash))
+        .run();
+    tx.commit();
 }
 
 void SqliteAccountStore::markEmailVerified(std::int64_t userId) {
@@ -117,14 +133,6 @@ void SqliteAccountStore::deleteSession(const std::string& tokenHash) {
         .run();
 }
 
-void SqliteAccountStore::deleteSessionsOf(std::int64_t userId, const std::string& exceptTokenHash) {
-    auto db = pool_.acquire();
-    db->prepare("DELETE FROM sessions WHERE user_id = ?1 AND token_hash <> ?2")
-        .bind(1, userId)
-        .bind(2, std::string_view(exceptTokenHash))
-        .run();
-}
-
 void SqliteAccountStore::issueToken(const std::string& kind, const std::string& tokenHash,
                                     std::int64_t userId, std::int64_t now, std::int64_t expiresAt) {
     auto db = pool_.acquire();
@@ -133,7 +141,14 @@ void SqliteAccountStore::issueToken(const std::string& kind, const std::string& 
         .bind(1, userId)
         .bind(2, std::string_view(kind))
         .run();
-    db->prepare(
+    insertToken(*db, kind, tokenHash, userId, now, expiresAt);
+    tx.commit();
+}
+
+void SqliteAccountStore::insertToken(SqliteConnection& db, const std::string& kind,
+                                     const std::string& tokenHash, std::int64_t userId,
+                                     std::int64_t now, std::int64_t expiresAt) {
+    db.prepare(
           "INSERT INTO account_tokens (token_hash, kind, user_id, created_at, expires_at) VALUES "
           "(?1, ?2, ?3, ?4, ?5)")
         .bind(1, std::string_view(tokenHash))
@@ -142,7 +157,6 @@ void SqliteAccountStore::issueToken(const std::string& kind, const std::string& 
         .bind(4, now)
         .bind(5, expiresAt)
         .run();
-    tx.commit();
 }
 
 std::optional<OneTimeToken> SqliteAccountStore::findToken(const std::string& kind,
@@ -177,6 +191,14 @@ void SqliteAccountStore::recordVisit(const std::string& page, std::optional<std:
         .bind(2, userId)
         .bind(3, now)
         .run();
+}
+
+void SqliteAccountStore::pruneVisits(std::int64_t before) {
+    auto db = pool_.acquire();
+    db->prepare("DELETE FROM visits WHERE visited_at < ?1").bind(1, before).run();
+    // A passive checkpoint would leave the log at its largest; TRUNCATE resets it to nothing once
+    // no reader needs it, and journal_size_limit caps what is left when one does.
+    db->exec("PRAGMA wal_checkpoint(TRUNCATE);");
 }
 
 }  // namespace qc::store

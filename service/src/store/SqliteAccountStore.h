@@ -11,12 +11,13 @@ class SqliteAccountStore : public AccountStore {
     explicit SqliteAccountStore(ConnectionPool& pool);
 
     std::optional<std::int64_t> createUser(const std::string& email, const std::string& name,
-                                           const std::string& passwordHash,
-                                           std::int64_t now) override;
+                                           const std::string& passwordHash, std::int64_t now,
+                                           const NewToken& firstToken) override;
     std::optional<UserRecord> userByEmail(const std::string& email) override;
     std::optional<UserRecord> userById(std::int64_t id) override;
     void setName(std::int64_t userId, const std::string& name) override;
-    void setPasswordHash(std::int64_t userId, const std::string& hash) override;
+    void replacePassword(std::int64_t userId, const std::string& hash,
+                         const std::string& keepSessionHash) override;
     void markEmailVerified(std::int64_t userId) override;
     void deleteUser(std::int64_t userId) override;
 
@@ -24,8 +25,8 @@ class SqliteAccountStore : public AccountStore {
                        std::int64_t expiresAt) override;
     std::optional<std::int64_t> sessionUser(const std::string& tokenHash,
                                             std::int64_t now) override;
+    void pruneVisits(std::int64_t before) override;
     void deleteSession(const std::string& tokenHash) override;
-    void deleteSessionsOf(std::int64_t userId, const std::string& exceptTokenHash) override;
 
     void issueToken(const std::string& kind, const std::string& tokenHash, std::int64_t userId,
                     std::int64_t now, std::int64_t expiresAt) override;
@@ -39,6 +40,9 @@ class SqliteAccountStore : public AccountStore {
 
   private:
     std::optional<UserRecord> readUser(Statement& q);
+    static void insertToken(SqliteConnection& db, const std::string& kind,
+                            const std::string& tokenHash, std::int64_t userId, std::int64_t now,
+                            std::int64_t expiresAt);
 
     ConnectionPool& pool_;
 };

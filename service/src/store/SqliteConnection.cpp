@@ -20,9 +20,11 @@ SqliteConnection::SqliteConnection(const std::string& path) {
     // Writers on other connections hold the lock only briefly; wait rather than fail.
     sqlite3_busy_timeout(db_, 5000);
     // Reads through a memory map avoid a system call per page on the catalogue's scans.
+    // After a checkpoint the write-ahead log is cut back to 64 MiB, so one burst of writes cannot
+    // leave it at its largest for good.
     exec(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;"
-        "PRAGMA mmap_size = 268435456;");
+        "PRAGMA mmap_size = 268435456; PRAGMA journal_size_limit = 67108864;");
 }
 
 SqliteConnection::~SqliteConnection() {
