@@ -59,7 +59,9 @@ export function FavouritesPage() {
   } else if (ids.length === 0) {
     body = (
       <>
-        <h1 className="lib-title">Your Favourites</h1>
+        <header className="lib-page-head">
+          <h1 className="lib-title">Your Favourites</h1>
+        </header>
         <div className="lib-empty">
           <p>You haven’t hearted any techniques yet.</p>
           <Link to="/archive" className="lib-pill is-on lib-button-link">

@@ -15,6 +15,7 @@ import {
 } from '../cards';
 import type { PsychLevel, PsychRecord } from '../cards';
 import { readArchiveMeta, readPaged } from './answers';
+import type { ArchiveMeta } from './answers';
 import { IndexSelect, IndexSidebar } from './IndexSidebar';
 import { NO_FILTERS, indexRequests, indexSummary, isPsychView, pager } from './indexQuery';
 import type { IndexState, PowerFilters as Filters, Selection } from './indexQuery';
@@ -23,6 +24,13 @@ import { TechniqueList, ViewSwitch, useListViewer } from './TechniqueViews';
 import type { ViewMode } from './TechniqueViews';
 
 const INDEX_VIEW_LABELS = { grid: 'Card grid', list: 'List view', scan: 'Quick scan' } as const;
+
+const EMPTY_META: ArchiveMeta = {
+  lensGroups: [],
+  totalCount: 0,
+  psychAreas: [],
+  psychCardCount: 0,
+};
 
 const readTechniquePage = (body: unknown) => readPaged(body, readTechniques);
 const readPsychPage = (body: unknown) => readPaged(body, readPsychCards);
@@ -67,7 +75,7 @@ export function IndexPage() {
     rememberTechniques(techniqueItems);
   }, [techniqueItems]);
 
-  if (meta.status !== 'ok') {
+  if (meta.status === 'loading') {
     return (
       <main className="lib-page">
         <p className="lib-status">Loading index…</p>
@@ -75,6 +83,9 @@ export function IndexPage() {
     );
   }
 
+  // Without the catalogue's outline the lists can still be asked for; an unreachable service
+  // then reads as empty lists rather than a page that never finishes loading.
+  const outline = meta.status === 'ok' ? meta.value : EMPTY_META;
   const searching = search.trim() !== '';
   const psychView = !searching && isPsychView(selection);
   // Search answers page both lists at once: the pages follow the longer one.
@@ -154,11 +165,11 @@ export function IndexPage() {
       </header>
       <div className="lib-index-body">
         <aside className="lib-index-side">
-          <IndexSidebar meta={meta.value} selection={selection} onSelect={select} />
+          <IndexSidebar meta={outline} selection={selection} onSelect={select} />
         </aside>
         <div className="lib-index-main">
           <div className="lib-index-narrow">
-            <IndexSelect meta={meta.value} selection={selection} onSelect={select} />
+            <IndexSelect meta={outline} selection={selection} onSelect={select} />
           </div>
           <div className="lib-controls">
             <div className="lib-control-row">

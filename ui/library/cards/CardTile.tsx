@@ -141,9 +141,9 @@ export function CardTile({ card, action, favourite, levels, className }: CardTil
         </p>
       </div>
       <div className="lib-tile-foot">
+        <span className="lib-tile-cat">{card.categoryName}</span>
         <span className="lib-tile-num">{card.techniqueNumber}</span>
         <InArcBadge id={card.id} />
-        <span className="lib-tile-cat">{card.categoryName}</span>
         <DotColumns levels={levels ?? techniqueLevels(card)} />
       </div>
     </div>

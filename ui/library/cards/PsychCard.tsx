@@ -52,7 +52,10 @@ export function PsychTile({ card, onOpen }: { card: PsychRecord; onOpen(): void 
       </div>
       <div className="lib-tile-foot">
         <span className="lib-tile-cat">{card.lensName}</span>
-        <span className="lib-tile-intensity" style={{ color: intensityColour(card.intensity) }}>
+        <span
+          className="lib-tile-intensity lib-tile-num"
+          style={{ color: intensityColour(card.intensity) }}
+        >
           {card.intensity}
         </span>
         <DotColumns levels={psychLevels(card)} />
