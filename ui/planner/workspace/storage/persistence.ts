@@ -181,7 +181,10 @@ function persist(
   if (!flagFirst && sessionChanged(next, previous)) writeSessionOf(next);
   // A project just saved to a file is restored with that file after a hard stop, even within
   // the moment after it was put on the page: the registry write waiting since then is made now.
-  if (next.binding !== previous.binding && next.binding) loaded.flush();
+  // (A project opened from a file is in that file already: its write keeps to idle time.)
+  if (next.binding !== previous.binding && next.binding && next.lastChange !== 'load') {
+    loaded.flush();
+  }
   if (next.chapterView !== previous.chapterView) {
     storeText(CHAPTER_VIEW_KEY, next.chapterView ? '1' : '0');
   }
