@@ -191,7 +191,7 @@ export async function startContentService(
     },
     async createVerifiedAccount(account) {
       const registered = await postJson(url, '/api/auth/register', account);
-      if (registered.status !== 201) {
+      if (registered.status !== 202) {
         throw new Error(`registering ${account.email} answered ${registered.status}`);
       }
       // The mailed link is the service's own page, or the app's when the mail link base says so:
