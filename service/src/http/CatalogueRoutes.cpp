@@ -54,11 +54,11 @@ void CatalogueRoutes::installTechniques(Router& router, domain::Catalogue& catal
         if (!raw) throw ApiError::badRequest("ids is required.");
         call.send(techniques.batchBody(idList(*raw)));
     });
-    router.add("GET", "/api/techniques/ids",
-               [&techniques](Call& call) { call.send(techniques.idsBody()); });
-    router.add("GET", "/api/techniques/graph",
-               [&techniques](Call& call) { call.send(techniques.graphBody()); });
-    router.add("GET", "/api/techniques/:id", [&techniques](Call& call) {
+    router.addQuick("GET", "/api/techniques/ids",
+                    [&techniques](Call& call) { call.send(techniques.idsBody()); });
+    router.addQuick("GET", "/api/techniques/graph",
+                    [&techniques](Call& call) { call.send(techniques.graphBody()); });
+    router.addQuick("GET", "/api/techniques/:id", [&techniques](Call& call) {
         const auto& key = call.param("id");
         const std::string* body = isNumber(key) ? techniques.recordBody(std::stoll(key)) : nullptr;
         if (body == nullptr) throw ApiError::notFound("Technique not found.");
@@ -90,9 +90,9 @@ void CatalogueRoutes::installPsych(Router& router, domain::Catalogue& catalogue)
 }
 
 void CatalogueRoutes::installLibrary(Router& router, domain::Catalogue& catalogue) {
-    router.add("GET", "/api/quillory",
-               [&catalogue](Call& call) { call.send(catalogue.techniques.atlasBody()); });
-    router.add("GET", "/api/quillory/:stage", [&catalogue](Call& call) {
+    router.addQuick("GET", "/api/quillory",
+                    [&catalogue](Call& call) { call.send(catalogue.techniques.atlasBody()); });
+    router.addQuick("GET", "/api/quillory/:stage", [&catalogue](Call& call) {
         const auto* body =
             catalogue.techniques.stageBody(domain::Text::lowerAscii(call.param("stage")));
         if (body == nullptr) throw ApiError::notFound("No such stage.");
@@ -107,9 +107,9 @@ void CatalogueRoutes::installLibrary(Router& router, domain::Catalogue& catalogu
         if (!body) throw ApiError::notFound("Clinic problem not found.");
         call.send(*body);
     });
-    router.add("GET", "/api/help",
-               [&catalogue](Call& call) { call.send(catalogue.help.sectionsBody()); });
-    router.add("GET", "/api/help/:id", [&catalogue](Call& call) {
+    router.addQuick("GET", "/api/help",
+                    [&catalogue](Call& call) { call.send(catalogue.help.sectionsBody()); });
+    router.addQuick("GET", "/api/help/:id", [&catalogue](Call& call) {
         auto body = catalogue.help.articleBody(call.param("id"));
         if (!body) throw ApiError::notFound("Help article not found.");
         call.send(*body);

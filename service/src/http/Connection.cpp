@@ -219,6 +219,10 @@ void Connection::dispatch() {
     head_ = request.method == "HEAD";
     bool keepAlive = message.keep_alive();
 
+    if (context_->quick(request)) {
+        answer(context_->handle(request), keepAlive);
+        return;
+    }
     if (context_->queued.load() >= context_->options.maxQueuedRequests) {
         Response busy;
         JsonError::set(busy, 503);

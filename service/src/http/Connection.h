@@ -24,6 +24,8 @@ struct ServerContext {
     ServerOptions options;
     // Answers a request; runs on a worker thread and never throws.
     std::function<Response(Request&)> handle;
+    // True for requests whose answer is already in memory: they skip the hand-over to a worker.
+    std::function<bool(const Request&)> quick;
     boost::asio::thread_pool* workers = nullptr;
     std::atomic<std::size_t> queued{0};
     std::atomic<std::size_t> open{0};

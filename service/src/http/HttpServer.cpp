@@ -70,6 +70,9 @@ HttpServer::HttpServer(Router router, std::vector<std::string> origins, ServerOp
     auto context = std::make_shared<ServerContext>();
     context->options = options;
     context->handle = [this](Request& request) { return handle(request); };
+    context->quick = [this](const Request& request) {
+        return router_.match(request.method, request.path).quick;
+    };
     network_ = std::make_unique<Network>(std::move(context));
 }
 

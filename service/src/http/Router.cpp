@@ -11,6 +11,10 @@ void Router::addPage(const std::string& method, const std::string& pattern, Hand
     routes_.push_back({method, split(pattern), std::move(handler), true});
 }
 
+void Router::addQuick(const std::string& method, const std::string& pattern, Handler handler) {
+    routes_.push_back({method, split(pattern), std::move(handler), false, true});
+}
+
 std::vector<std::string> Router::split(const std::string& path) {
     std::vector<std::string> segments;
     std::size_t pos = 1;
@@ -54,6 +58,7 @@ Router::Match Router::match(const std::string& method, const std::string& path) 
         if (result.handler == nullptr && route.method == wanted) {
             matches(route, segments, &result.params);
             result.handler = &route.handler;
+            result.quick = route.quick;
         }
     }
     return result;

@@ -20,6 +20,7 @@ class Router {
         bool pathKnown = false;
         std::string allowed;  // methods of the path, for the Allow header of a 405
         bool page = false;    // an HTML page for browsers, which checks where a form came from
+        bool quick = false;   // answered from memory alone
     };
 
     // pattern segments starting with ':' capture; routes are tried in the order added.
@@ -27,6 +28,9 @@ class Router {
     // A page a browser opens from a mail link. The API's CORS rules do not apply to it: its form
     // is posted by the page itself and its handler checks the sender.
     void addPage(const std::string& method, const std::string& pattern, Handler handler);
+    // A route that only copies an answer already in memory: no storage, no hashing, nothing that
+    // can wait. It runs where the request was read instead of being handed to a worker.
+    void addQuick(const std::string& method, const std::string& pattern, Handler handler);
     Match match(const std::string& method, const std::string& path) const;
 
   private:
@@ -35,6 +39,7 @@ class Router {
         std::vector<std::string> segments;
         Handler handler;
         bool page = false;
+        bool quick = false;
     };
     static std::vector<std::string> split(const std::string& path);
     static bool matches(const Route& route, const std::vector<std::string>& segments,

@@ -10,7 +10,7 @@ using nlohmann::json;
 void SiteRoutes::install(Router& router, const std::string& version, const std::string& downloadUrl,
                          domain::AuthService& auth, domain::VisitLog& visits) {
     std::string versionBody = json{{"version", version}, {"downloadUrl", downloadUrl}}.dump();
-    router.add("GET", "/api/version", [versionBody](Call& call) { call.send(versionBody); });
+    router.addQuick("GET", "/api/version", [versionBody](Call& call) { call.send(versionBody); });
 
     router.add("POST", "/api/track-visit", [&auth, &visits](Call& call) {
         auto page = call.body().text("page");
