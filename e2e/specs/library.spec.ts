@@ -7,6 +7,7 @@ import { launchApp } from '../harness/app';
 import type { RunningApp } from '../harness/app';
 import { contentServiceMissing, startContentService } from '../harness/contentService';
 import type { ContentService } from '../harness/contentService';
+import { leaveAndReturn, openPlanner, projectOpen } from '../harness/planner';
 
 let app: RunningApp | undefined;
 let service: ContentService | undefined;
@@ -161,6 +162,17 @@ describe.skipIf(contentServiceMissing)('technique library', () => {
     await page.waitForURL('app://quillory/favourites');
     await expect.poll(() => page.locator('.lib-lede').textContent()).toBe('1 saved technique');
     expect(await page.locator('.lib-fav-group .lib-tile-name').allTextContents()).toEqual([name]);
+
+    // New Project and a return to the planner tidy working storage; the writer's library stays.
+    await openPlanner(app!);
+    await page.evaluate(() => window.dispatchEvent(new CustomEvent('host-file-new')));
+    await projectOpen(app!, 5000);
+    await leaveAndReturn(app!);
+    await navigate(app!, '/favourites');
+    await expect
+      .poll(() => page.locator('.lib-fav-group .lib-tile-name').allTextContents())
+      .toEqual([name]);
+    expect(await page.evaluate(() => localStorage.getItem('mrw-seen'))).toBe('[]');
 
     const dirs = app!.dirs;
     expect(await app!.quit()).toBe(0);
