@@ -33,10 +33,29 @@ TEST(SettingsTest, DefaultsAndHelp) {
     EXPECT_NE(Settings::usage().find("QUILLORY_CONTENT_MAIL_LINK_BASE"), std::string::npos);
 }
 
+TEST(SettingsTest, ServingLimitsAndProxies) {
+    auto s = Settings::parse({"--trusted-proxies", "10.0.0.2, ::1", "--max-connections", "300"},
+                             {{"QUILLORY_CONTENT_VISIT_RETENTION_DAYS", "30"}});
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->trustedProxies, (std::vector<std::string>{"10.0.0.2", "::1"}));
+    EXPECT_EQ(s->maxConnections, 300);
+    EXPECT_EQ(s->visitRetentionDays, 30);
+    auto defaults = Settings::parse({}, {});
+    EXPECT_TRUE(defaults->trustedProxies.empty());
+    EXPECT_EQ(defaults->visitRetentionDays, 90);
+    EXPECT_GE(defaults->ioThreads, 1);
+}
+
 TEST(SettingsTest, RefusesBadValues) {
-    const std::vector<std::vector<std::string>> bad = {
-        {"--port", "70000"},  {"--port", "80x"}, {"--origins", "*"},
-        {"--origins", " , "}, {"--db"},          {"--colour", "blue"}};
+    const std::vector<std::vector<std::string>> bad = {{"--port", "70000"},
+                                                       {"--port", "80x"},
+                                                       {"--origins", "*"},
+                                                       {"--origins", " , "},
+                                                       {"--db"},
+                                                       {"--colour", "blue"},
+                                                       {"--max-connections", "0"},
+                                                       {"--visit-retention-days", "-1"},
+                                                       {"--io-threads", "x"}};
     for (const auto& args : bad) {
         EXPECT_THROW(Settings::parse(args, {}), std::invalid_argument) << args[0];
     }
