@@ -282,6 +282,35 @@ describe.skipIf(contentServiceMissing)('technique library', () => {
     );
   });
 
+  it('draws catalogue cards in the search and on the board in the library’s colours', async () => {
+    const target = await start();
+    const page = target.page;
+    await openPlanner(target);
+    await page.evaluate(() => window.dispatchEvent(new CustomEvent('host-file-new')));
+    await page.locator('section.sm-lane[aria-label="Track 1"]').waitFor();
+    const field = page.getByRole('textbox', { name: 'Search techniques…' });
+    const results = page.getByRole('region', { name: 'Search results' });
+    // 17 has a colour of its own; 1 takes its category's (Tension and Suspense).
+    for (const [name, colour] of [
+      ['Clear Stakes', '#b45309'],
+      ['Suspense over Surprise', '#2563eb'],
+    ]) {
+      await field.fill(name);
+      const row = results.locator('.qs-row', { hasText: name }).first();
+      await row.waitFor();
+      expect(await row.evaluate((el) => (el as HTMLElement).style.getPropertyValue('--lens'))).toBe(
+        colour,
+      );
+      await row.click();
+      const card = page.locator('.sm-card', { hasText: name }).first();
+      await card.waitFor();
+      expect(
+        await card.evaluate((el) => (el as HTMLElement).style.getPropertyValue('--lens')),
+      ).toBe(colour);
+      await field.press('Escape');
+    }
+  });
+
   it('stays usable when the service is gone', async () => {
     const target = await start();
     const page = target.page;
