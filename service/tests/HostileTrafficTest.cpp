@@ -154,5 +154,29 @@ TEST_F(HostileTrafficTest, SlowClientsNeitherBlockOthersNorStayForever) {
     }
 }
 
+// Stopping lets requests already read finish: registrations queued behind the bounded password
+// hashing are still answered, each on its own connection, before the service goes away.
+TEST_F(HostileTrafficTest, StoppingAnswersTheRequestsAlreadyRead) {
+    start();
+    std::vector<std::unique_ptr<RawConnection>> clients;
+    for (int i = 0; i < 6; ++i) {
+        clients.push_back(std::make_unique<RawConnection>(port));
+        clients.back()->send(rawPost("/api/auth/register",
+                                     R"({"email": "stopping)" + std::to_string(i) +
+                                         R"(@example.com", "password": "a fine long password"})"));
+    }
+    // Two hashes at a time, each tens of milliseconds: most of the six are still waiting.
+    std::this_thread::sleep_for(30ms);
+    std::thread stopping([this] { stop(); });
+    int closedAfterStop = 0;
+    for (auto& client : clients) {
+        auto reply = client->read(10s);
+        EXPECT_TRUE(reply.status == 202 || reply.status == 503) << reply.head;
+        if (reply.header("Connection") == "close") ++closedAfterStop;
+    }
+    stopping.join();
+    EXPECT_GT(closedAfterStop, 0);
+}
+
 }  // namespace
 }  // namespace qc::test

@@ -59,12 +59,13 @@ TEST(PasswordWorkTest, BoundsConcurrencyQueuesBrieflyAndRefusesTheRest) {
         int refused;
     };
     const Case cases[] = {
-        // Two run, one waits its turn, the other five are refused at once.
-        {"short queue", {2, 1, 2000ms}, 8, 300ms, 3, 5},
+        // Two run, one waits its turn, the other five are refused at once. The work is long so
+        // that a thread started late on a busy machine still finds the slots taken.
+        {"short queue", {2, 1, 3000ms}, 8, 1000ms, 3, 5},
         // Everyone fits in the queue and the wait is long enough for all.
         {"queue that drains", {1, 3, 5000ms}, 4, 50ms, 4, 0},
         // The waiter gives up before the slot frees.
-        {"wait that expires", {1, 1, 50ms}, 2, 500ms, 1, 1},
+        {"wait that expires", {1, 1, 50ms}, 2, 1000ms, 1, 1},
     };
     for (const auto& c : cases) {
         PasswordWork work(c.limits);

@@ -56,6 +56,7 @@ Connection::Connection(asio::ip::tcp::socket socket, std::shared_ptr<ServerConte
 }
 
 Connection::~Connection() {
+    if (busyCounted_ || answering_) --context_->busy;
     --context_->open;
 }
 
@@ -218,6 +219,8 @@ void Connection::dispatch() {
     request.remoteAddress = remoteAddress_;
     head_ = request.method == "HEAD";
     bool keepAlive = message.keep_alive();
+    ++context_->busy;
+    busyCounted_ = true;
 
     if (context_->quick(request)) {
         answer(context_->handle(request), keepAlive);
@@ -247,8 +250,11 @@ void Connection::answer(Response response, bool keepAlive) {
     response_.version(11);
     response_.result(static_cast<unsigned>(response.status));
     for (auto& [name, value] : response.headers) response_.insert(name, value);
+    keepAlive = keepAlive && !context_->stopping;
     response_.keep_alive(keepAlive);
     response_.body() = std::move(response.body);
+    answering_ = busyCounted_;
+    busyCounted_ = false;
     response_.prepare_payload();
     // HEAD learns the length of the answer GET would give, and nothing of its body.
     if (head_) response_.body().clear();
@@ -261,6 +267,10 @@ void Connection::answer(Response response, bool keepAlive) {
 
 void Connection::onWritten(beast::error_code ec, bool keepAlive) {
     stream_.expires_never();
+    if (answering_) {
+        answering_ = false;
+        --context_->busy;
+    }
     if (ec) {
         close();
         return;

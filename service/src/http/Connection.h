@@ -29,6 +29,10 @@ struct ServerContext {
     boost::asio::thread_pool* workers = nullptr;
     std::atomic<std::size_t> queued{0};
     std::atomic<std::size_t> open{0};
+    // Requests read whole and not yet answered; stopping waits for them.
+    std::atomic<std::size_t> busy{0};
+    // Set when the server stops: answers close their connections and idle ones are not kept.
+    std::atomic<bool> stopping{false};
 };
 
 class Connection : public std::enable_shared_from_this<Connection> {
@@ -73,6 +77,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
     std::uint64_t deadlineGeneration_ = 0;
     bool timedOut_ = false;
     bool head_ = false;
+    // Whether the request being answered is counted in the server's busy count.
+    bool busyCounted_ = false;
+    bool answering_ = false;
     std::string remoteAddress_;
     std::array<char, 4096> scratch_{};
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -148,6 +149,9 @@ void HttpServer::serve() {
     auto& network = *network_;
     if (!network.acceptor.is_open()) throw std::runtime_error("serve() before bind()");
     network.accept();
+    // Once stopping has closed the acceptor, a request on a worker leaves the I/O threads nothing
+    // to wait on; the guard keeps them running until stop() has let those answers out.
+    auto guard = asio::make_work_guard(network.io);
     network.running = true;
     std::vector<std::thread> threads;
     for (int i = 1; i < network.context->options.ioThreads; ++i) {
@@ -161,10 +165,19 @@ void HttpServer::serve() {
 void HttpServer::stop() {
     auto& network = *network_;
     if (network.stopped.exchange(true)) return;
+    // New connections are refused at once; requests already read are answered (with their
+    // connections closed after) for up to five seconds before everything stops.
+    network.context->stopping = true;
     asio::post(network.io, [&network] {
         boost::system::error_code ignored;
         network.acceptor.close(ignored);
     });
+    if (network.running) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (network.context->busy.load() > 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
     network.io.stop();
     network.workers.stop();
 }
