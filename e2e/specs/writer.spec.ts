@@ -86,6 +86,29 @@ describe('beat writer', () => {
     await expect.poll(() => surface(app!).innerHTML()).toContain('<p>Centred line</p>');
 
     await app.press('ctrl+shift+e');
+
+    // Eleven versions keep the ten newest; two saved in one minute share their label.
+    await app.page.getByRole('button', { name: /^Versions/ }).click();
+    const saveNow = app.page.getByRole('button', { name: '+ Save now' });
+    for (let n = 0; n < 11; n++) await saveNow.click();
+    const entries = app.page.locator('.bw-snaps li');
+    await expect.poll(() => entries.count()).toBe(10);
+    const labels = await entries.locator('.bw-snap-name').allTextContents();
+    expect(labels.every((label) => /^Snapshot \d\d:\d\d$/.test(label))).toBe(true);
+    const stored = await app.page.evaluate(
+      (slot) => {
+        const list = JSON.parse(localStorage.getItem(`qyl:snap:${slot}:-1`) ?? '[]') as Array<{
+          ts: number;
+        }>;
+        return list.map((entry) => entry.ts);
+      },
+      await sceneSlot(app),
+    );
+    expect(stored).toHaveLength(10);
+    expect(new Set(stored).size).toBe(10);
+    // Escape closes the list first, then the writer.
+    await app.press('Escape');
+    await entries.first().waitFor({ state: 'detached' });
     await app.press('Escape');
     await writer(app).waitFor({ state: 'detached' });
     const html =

@@ -197,6 +197,20 @@ export function BeatWriter(props: BeatWriterProps) {
     else props.close();
   };
 
+  // Escape is heard on the whole document: after a panel closes, focus may rest on nothing.
+  // A field, menu or form that answers Escape itself stops it before it gets here.
+  const latestEscape = useRef(escape);
+  latestEscape.current = escape;
+  useEffect(() => {
+    const onKey = (event: KeyboardEvent) => {
+      if (event.key !== 'Escape' || event.defaultPrevented) return;
+      event.preventDefault();
+      latestEscape.current();
+    };
+    document.addEventListener('keydown', onKey);
+    return () => document.removeEventListener('keydown', onKey);
+  }, []);
+
   const copyAll = async () => {
     const root = surface.ref.current;
     if (!root) return;
@@ -275,12 +289,6 @@ export function BeatWriter(props: BeatWriterProps) {
       className="bw-backdrop"
       onMouseDown={(event) => {
         if (event.target === event.currentTarget) props.close();
-      }}
-      onKeyDown={(event) => {
-        if (event.key === 'Escape' && !event.defaultPrevented) {
-          event.preventDefault();
-          escape();
-        }
       }}
     >
       {nav}

@@ -342,7 +342,17 @@ export function SettingsPanel({
   const set = (field: keyof WritingSettings) => (value: string) =>
     onChange({ ...settings, [field]: value });
   return (
-    <section className="bw-panel bw-settings" aria-label="Writing Settings">
+    <section
+      className="bw-panel bw-settings"
+      aria-label="Writing Settings"
+      onKeyDown={(event) => {
+        // Escape inside the settings closes them and nothing else.
+        if (event.key === 'Escape') {
+          event.stopPropagation();
+          onClose();
+        }
+      }}
+    >
       <header>
         <h3>Writing Settings</h3>
         <button type="button" aria-label="Close settings" onClick={onClose}>
