@@ -244,10 +244,14 @@ describe('planner workspace', () => {
     await expect
       .poll(() => demoFiles().length > 0 && demoFiles().every((file) => file.includes('demo-1984')))
       .toBe(true);
+    // A version list the beat writer kept for the demo goes with it too.
+    await app.page.evaluate(() => localStorage.setItem('qyl:snap:1:0', '[]'));
     await newProject(app);
     await expect.poll(demoFiles).toEqual([]);
     const demoKeys = await app.page.evaluate(() =>
-      Object.keys(localStorage).filter((key) => key.includes('demo-')),
+      Object.keys(localStorage).filter(
+        (key) => key.includes('demo-') || key.startsWith('qyl:snap:'),
+      ),
     );
     expect(demoKeys).toEqual([]);
   });

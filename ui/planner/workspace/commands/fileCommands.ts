@@ -65,6 +65,14 @@ type Command = () => Promise<void>;
 export type UnsavedChoice = 'cancel' | 'discard' | 'save';
 
 /** The file name at the end of a path. */
+/**
+ * The beat writer's version lists are kept by position, not by project: the project put in
+ * place must not list the one before's.
+ */
+function dropBeatSnapshots(): void {
+  removeKeys(storageKeys().filter((key) => key.startsWith(BEAT_SNAPSHOT_PREFIX)));
+}
+
 /** The host's own account of why a file could not be read. */
 class HostReadError extends Error {}
 
@@ -354,6 +362,7 @@ export class FileCommands {
   private async startProject(boards: PlannerBoard[], records: ProjectRecords): Promise<void> {
     const ids = boards.map((board) => board.id);
     await this.releaseProjectFiles(ids);
+    dropBeatSnapshots();
     sweepStrays(ids[0], ids);
     sweepPhotos(ids);
     removeStorage(PROJECT_CLOSED_KEY);
@@ -389,9 +398,8 @@ export class FileCommands {
     const { effects } = read;
     await this.releaseProjectFiles(read.project.planners.map((board) => board.id));
     this.discardOpenProject();
-    if (effects.clearBeatSnapshots) {
-      removeKeys(storageKeys().filter((key) => key.startsWith(BEAT_SNAPSHOT_PREFIX)));
-    }
+    // The document's own version lists (if it carries any) are written below.
+    dropBeatSnapshots();
     for (const write of effects.storage) storeJson(write.key, write.value);
     for (const write of effects.files) void writeDataFile(write.file, write.value);
     removeStorage(PROJECT_CLOSED_KEY);
@@ -476,6 +484,7 @@ export class FileCommands {
     return this.guarded('closing', async () => {
       if (!this.state.open) return;
       await this.releaseProjectFiles([]);
+      dropBeatSnapshots();
       this.discardOpenProject();
       sweepStrays(null, []);
       removeStorage(REGISTRY_KEY);
@@ -497,6 +506,7 @@ export class FileCommands {
       const ids = boards.map((board) => board.id);
       const ns = ids[0];
       await this.releaseProjectFiles(ids);
+      dropBeatSnapshots();
       this.discardOpenProject();
       sweepStrays(ns, ids);
       sweepPhotos(ids);
