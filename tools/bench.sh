@@ -34,6 +34,10 @@ echo
 echo "== Probe search =="
 npx vite-node ui/planner/board/probe/bench/probe.bench.ts
 
+echo
+echo "== Technique library in the application =="
+npx vite-node e2e/bench/library.bench.ts
+
 if [ -x service/bench/run.sh ] && [ -x build/cmake/service/quillory-content ]; then
   echo
   echo "== Content service =="
