@@ -321,10 +321,10 @@ describe.skipIf(contentServiceMissing)('technique library', () => {
     )!;
     const elsewhere = opened.relatedTechniques.find((r) => !onStage.has(r.id))!;
     await navigate(target, '/quillory/refining');
-    await page.getByRole('button', { name: 'All', exact: false }).first().waitFor();
+    // The tiers' "All": the category row has an "All (n)" too, drawn before the records arrive.
     await page
+      .getByRole('group', { name: 'Difficulty' })
       .getByRole('button', { name: /^All \(\d+\)$/ })
-      .last()
       .click();
     await page.getByRole('button', { name: 'Scene Mode' }).click();
     await service!.stop();

@@ -185,15 +185,13 @@ describe('beat writer', () => {
       notes: [hostile],
       chapterTitles: ['Track 1'],
     };
+    // The hostile version list comes with the document, as a file carries its beats' versions.
+    const beatSnapshots = {
+      'qyl:snap:0:-1': [{ ts: 1700000000000, label: 'Old', html: hostile }],
+    };
     writeFileSync(
       file,
-      JSON.stringify({ version: 1, planners: [board], activeId: board.id }, null, 2),
-    );
-    const slot = `qyl:snap:0:-1`;
-    await app.page.evaluate(
-      ({ key, html }) =>
-        localStorage.setItem(key, JSON.stringify([{ ts: 1700000000000, label: 'Old', html }])),
-      { key: slot, html: hostile },
+      JSON.stringify({ version: 1, planners: [board], activeId: board.id, beatSnapshots }, null, 2),
     );
     await openPlanner(app);
     app.scriptDialogs([{ path: file }]);
