@@ -4,6 +4,7 @@ import type { ReactNode } from 'react';
 import { Link } from 'react-router-dom';
 import { DimensionsBadge } from './Dimensions';
 import { techniqueLevels } from './dimensions';
+import type { Levels } from './dimensions';
 import { FavouriteButton } from './FavouriteButton';
 import { cardColour, cardStyle } from './lenses';
 import { bulletLines, chainSteps } from './records';
@@ -100,6 +101,29 @@ export function NeighbourArrows({
   );
 }
 
+/** The full card's corner: close (when it can be closed), the dimensions badge and the heart. */
+export function FullCardTools({
+  onClose,
+  levels,
+  heart,
+}: {
+  onClose?: () => void;
+  levels: Levels;
+  heart: ReactNode;
+}) {
+  return (
+    <div className="lib-full-tools">
+      {onClose && (
+        <button type="button" className="lib-close" aria-label="Close" onClick={onClose}>
+          ×
+        </button>
+      )}
+      <DimensionsBadge levels={levels} />
+      {heart}
+    </div>
+  );
+}
+
 export function FullCard({ record, dark, onClose, onPrevious, onNext, onRelated }: FullCardProps) {
   const [ownViewer, setOwnViewer] = useState<number | null>(null);
   const colour = cardColour(record);
@@ -133,15 +157,11 @@ export function FullCard({ record, dark, onClose, onPrevious, onNext, onRelated 
           <h2 className="lib-full-name">{record.name}</h2>
           {record.hookLine && <p className="lib-full-hook">{record.hookLine}</p>}
         </div>
-        <div className="lib-full-tools">
-          {onClose && (
-            <button type="button" className="lib-close" aria-label="Close" onClick={onClose}>
-              ×
-            </button>
-          )}
-          <DimensionsBadge levels={techniqueLevels(record)} />
-          <FavouriteButton id={record.id} />
-        </div>
+        <FullCardTools
+          onClose={onClose}
+          levels={techniqueLevels(record)}
+          heart={<FavouriteButton id={record.id} />}
+        />
       </header>
       <div className="lib-full-body">
         {record.definition && <p className="lib-full-def">{record.definition}</p>}

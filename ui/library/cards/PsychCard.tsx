@@ -1,10 +1,11 @@
 // The psych card's tile, its full card and the modal it opens in.
 import type { KeyboardEvent } from 'react';
-import { DimensionsBadge, DotColumns } from './Dimensions';
+import { DotColumns } from './Dimensions';
 import { psychLevels } from './dimensions';
 import { PsychFavouriteButton } from './FavouriteButton';
 import { cardStyle, safeColour } from './lenses';
 import { Modal } from './CardViewer';
+import { FullCardTools } from './FullCard';
 import { intensityColour, levelColour } from './psych';
 import { chainSteps } from './records';
 import type { PsychRecord } from './records';
@@ -100,15 +101,11 @@ export function PsychFullCard({ card, onClose }: { card: PsychRecord; onClose?()
           {card.subtitle && <p className="lib-full-hook">{card.subtitle}</p>}
           {card.thinker && <p className="lib-full-source">{card.thinker}</p>}
         </div>
-        <div className="lib-full-tools">
-          {onClose && (
-            <button type="button" className="lib-close" aria-label="Close" onClick={onClose}>
-              ×
-            </button>
-          )}
-          <DimensionsBadge levels={psychLevels(card)} />
-          <PsychFavouriteButton id={card.id} />
-        </div>
+        <FullCardTools
+          onClose={onClose}
+          levels={psychLevels(card)}
+          heart={<PsychFavouriteButton id={card.id} />}
+        />
       </header>
       <div className="lib-full-body">
         {card.definition && <p className="lib-full-def">{card.definition}</p>}
